@@ -1,0 +1,238 @@
+#include "openal_device.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace pv {
+
+namespace {
+
+// libsndfile reads the WAV image straight from memory through these callbacks.
+struct MemoryFile {
+    const char* data;
+    sf_count_t size;
+    sf_count_t pos;
+};
+
+sf_count_t memLength(void* user) { return static_cast<MemoryFile*>(user)->size; }
+
+sf_count_t memSeek(sf_count_t offset, int whence, void* user) {
+    auto* f = static_cast<MemoryFile*>(user);
+    sf_count_t base = whence == SEEK_CUR ? f->pos : whence == SEEK_END ? f->size : 0;
+    f->pos = std::clamp<sf_count_t>(base + offset, 0, f->size);
+    return f->pos;
+}
+
+sf_count_t memRead(void* ptr, sf_count_t count, void* user) {
+    auto* f = static_cast<MemoryFile*>(user);
+    const sf_count_t n = std::clamp<sf_count_t>(count, 0, f->size - f->pos);
+    std::memcpy(ptr, f->data + f->pos, size_t(n));
+    f->pos += n;
+    return n;
+}
+
+sf_count_t memWrite(const void*, sf_count_t, void*) { return 0; }
+
+sf_count_t memTell(void* user) { return static_cast<MemoryFile*>(user)->pos; }
+
+} // namespace
+
+OpenAlDevice::OpenAlDevice(Mode mode) : mode_(mode) {}
+
+OpenAlDevice::~OpenAlDevice() {
+    if (!context_)
+        return;
+    makeCurrent();
+    for (auto& [handle, voice] : voices_) {
+        alSourceStop(voice.source);
+        alDeleteSources(1, &voice.source);
+    }
+    for (auto& [handle, buffer] : sounds_)
+        alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+    alcCloseDevice(device_);
+}
+
+bool OpenAlDevice::makeCurrent() const {
+    return context_ && alcGetCurrentContext() == context_ ? true
+                                                          : alcMakeContextCurrent(context_);
+}
+
+Completion OpenAlDevice::initialise() {
+    if (context_)
+        return Completion::completed();
+    // OpenAL Soft reports missing sound hardware on stderr; a machine without audio
+    // output is normal here, so keep it quiet unless asked otherwise.
+    if (qEnvironmentVariableIsEmpty("ALSOFT_LOGLEVEL"))
+        qputenv("ALSOFT_LOGLEVEL", "0");
+
+    if (mode_ == Mode::Loopback) {
+        auto openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+            alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+        if (!openLoopback)
+            return Completion::failure(QStringLiteral("OpenAL loopback rendering is missing"));
+        device_ = openLoopback(nullptr);
+        if (!device_)
+            return Completion::failure(QStringLiteral("Cannot open an OpenAL loopback device"));
+        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT,
+                                     ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,
+                                     ALC_FREQUENCY,            mixRate,
+                                     ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,
+                                     0};
+        context_ = alcCreateContext(device_, attributes);
+    } else {
+        device_ = alcOpenDevice(nullptr);
+        if (!device_)
+            return Completion::failure(QStringLiteral("No audio output device"));
+        const ALCint attributes[] = {ALC_FREQUENCY, mixRate, 0};
+        context_ = alcCreateContext(device_, attributes);
+    }
+    if (!context_ || !alcMakeContextCurrent(context_)) {
+        if (context_)
+            alcDestroyContext(context_);
+        context_ = nullptr;
+        alcCloseDevice(device_);
+        device_ = nullptr;
+        return Completion::failure(QStringLiteral("Cannot create an OpenAL context"));
+    }
+    return Completion::completed();
+}
+
+Future<int> OpenAlDevice::loadSound(const QString& name, const QByteArray& wav) {
+    if (!makeCurrent())
+        return Future<int>::failure(QStringLiteral("The audio engine is not initialised"));
+    MemoryFile file{wav.constData(), wav.size(), 0};
+    SF_VIRTUAL_IO io{memLength, memSeek, memRead, memWrite, memTell};
+    SF_INFO info{};
+    SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &file);
+    if (!sf)
+        return Future<int>::failure(QStringLiteral("Cannot decode %1: %2")
+                                        .arg(name, QString::fromUtf8(sf_strerror(nullptr))));
+    if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0) {
+        sf_close(sf);
+        return Future<int>::failure(QStringLiteral("Cannot decode %1: unsupported layout").arg(name));
+    }
+    std::vector<short> pcm(size_t(info.frames) * info.channels);
+    const sf_count_t read = sf_readf_short(sf, pcm.data(), info.frames);
+    sf_close(sf);
+    pcm.resize(size_t(std::max<sf_count_t>(read, 0)) * info.channels);
+
+    ALuint buffer = 0;
+    alGetError();
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
+                 ALsizei(pcm.size() * sizeof(short)), info.samplerate);
+    if (const ALenum err = alGetError(); err != AL_NO_ERROR) {
+        alDeleteBuffers(1, &buffer);
+        return Future<int>::failure(QStringLiteral("Cannot load %1: OpenAL error 0x%2")
+                                        .arg(name)
+                                        .arg(err, 0, 16));
+    }
+    const int handle = nextSound_++;
+    sounds_[handle] = buffer;
+    return Future<int>::ready(handle);
+}
+
+int OpenAlDevice::play(int sound, bool looping) {
+    const auto it = sounds_.find(sound);
+    if (it == sounds_.end() || !makeCurrent())
+        return -1;
+    dropFinishedVoices();
+    alGetError();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR)
+        throw Error(QStringLiteral("No free OpenAL source"));
+    // Heard as is: no distance attenuation or panning.
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(source, AL_POSITION, 0.f, 0.f, 0.f);
+    alSourcef(source, AL_ROLLOFF_FACTOR, 0.f);
+    alSourcei(source, AL_BUFFER, ALint(it->second));
+    alSourcei(source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
+    alSourcePlay(source);
+    if (alGetError() != AL_NO_ERROR) {
+        alDeleteSources(1, &source);
+        return -1;
+    }
+    const int handle = nextVoice_++;
+    voices_[handle] = {source, sound, looping};
+    return handle;
+}
+
+bool OpenAlDevice::isValidVoiceHandle(int voice) const {
+    const auto it = voices_.find(voice);
+    if (it == voices_.end() || !makeCurrent())
+        return false;
+    ALint state = AL_STOPPED;
+    alGetSourcei(it->second.source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING || state == AL_PAUSED || state == AL_INITIAL;
+}
+
+void OpenAlDevice::setProtectVoice(int, bool) {
+    // Every voice has a source of its own; OpenAL never steals one for another voice.
+}
+
+Completion OpenAlDevice::stop(int voice) {
+    const auto it = voices_.find(voice);
+    if (it != voices_.end() && makeCurrent()) {
+        alSourceStop(it->second.source);
+        alDeleteSources(1, &it->second.source);
+        voices_.erase(it);
+    }
+    return Completion::completed();
+}
+
+Completion OpenAlDevice::releaseSound(int sound) {
+    const auto it = sounds_.find(sound);
+    if (it == sounds_.end() || !makeCurrent())
+        return Completion::completed();
+    for (auto v = voices_.begin(); v != voices_.end();) {
+        if (v->second.sound == sound) {
+            alSourceStop(v->second.source);
+            alDeleteSources(1, &v->second.source);
+            v = voices_.erase(v);
+        } else {
+            ++v;
+        }
+    }
+    alDeleteBuffers(1, &it->second);
+    sounds_.erase(it);
+    return Completion::completed();
+}
+
+void OpenAlDevice::setGlobalVolume(double volume) {
+    if (makeCurrent())
+        alListenerf(AL_GAIN, float(std::clamp(volume, 0.0, 1.0)));
+}
+
+void OpenAlDevice::dropFinishedVoices() {
+    for (auto v = voices_.begin(); v != voices_.end();) {
+        ALint state = AL_STOPPED;
+        alGetSourcei(v->second.source, AL_SOURCE_STATE, &state);
+        if (state == AL_STOPPED && !v->second.looping) {
+            alDeleteSources(1, &v->second.source);
+            v = voices_.erase(v);
+        } else {
+            ++v;
+        }
+    }
+}
+
+std::vector<float> OpenAlDevice::render(int frames) {
+    std::vector<float> out(size_t(std::max(frames, 0)), 0.f);
+    if (mode_ != Mode::Loopback || !context_ || frames <= 0)
+        return out;
+    static const auto renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
+        alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+    makeCurrent();
+    renderSamples(device_, out.data(), frames);
+    return out;
+}
+
+} // namespace pv

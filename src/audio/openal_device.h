@@ -1,0 +1,59 @@
+#pragma once
+
+#include "audio_device.h"
+
+#include <map>
+#include <vector>
+
+typedef struct ALCdevice_struct ALCdevice;
+typedef struct ALCcontext_struct ALCcontext;
+
+namespace pv {
+
+// The audio engine on OpenAL Soft: one buffer per sound (decoded from memory with
+// libsndfile), one source per voice, the listener gain as global volume.
+//
+// In loopback mode nothing reaches a sound card: render() mixes the next samples
+// offline at 44,100 Hz mono, exactly as the real device would play them.
+class OpenAlDevice final : public AudioDevice {
+public:
+    enum class Mode { Output, Loopback };
+    explicit OpenAlDevice(Mode mode = Mode::Output);
+    ~OpenAlDevice() override;
+
+    bool isInitialised() const override { return context_ != nullptr; }
+    Completion initialise() override;
+    Future<int> loadSound(const QString& name, const QByteArray& wav) override;
+    int play(int sound, bool looping) override;
+    bool isValidVoiceHandle(int voice) const override;
+    void setProtectVoice(int voice, bool protect) override;
+    Completion stop(int voice) override;
+    Completion releaseSound(int sound) override;
+    void setGlobalVolume(double volume) override;
+
+    // Loopback mode only: the next `frames` mixed samples.
+    std::vector<float> render(int frames);
+    int voiceCount() const { return int(voices_.size()); }
+    int soundCount() const { return int(sounds_.size()); }
+
+    static constexpr int mixRate = 44100;
+
+private:
+    bool makeCurrent() const;
+    void dropFinishedVoices();
+
+    Mode mode_;
+    ALCdevice* device_ = nullptr;
+    ALCcontext* context_ = nullptr;
+    struct Voice {
+        unsigned source;
+        int sound;
+        bool looping;
+    };
+    std::map<int, unsigned> sounds_;
+    std::map<int, Voice> voices_;
+    int nextSound_ = 1;
+    int nextVoice_ = 1;
+};
+
+} // namespace pv

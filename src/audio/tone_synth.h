@@ -1,0 +1,3 @@
+#pragma once
+
+// Renderers of the tuner's plucked tone and the celebration's popper sound.

@@ -69,15 +69,13 @@ public:
     int writes = 0; // number of writes and removals, for tests
 
 private:
-    template <typename T>
-    std::optional<T> get(const QString& key, QMetaType::Type type) const {
+    template <typename T> std::optional<T> get(const QString& key, QMetaType::Type type) const {
         const auto it = values_.constFind(key);
         if (it == values_.constEnd() || it->metaType().id() != type)
             return std::nullopt;
         return it->value<T>();
     }
-    template <typename T>
-    Completion put(const QString& key, const T& v) {
+    template <typename T> Completion put(const QString& key, const T& v) {
         values_.insert(key, QVariant::fromValue(v));
         ++writes;
         return Completion::completed();

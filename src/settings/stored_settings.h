@@ -1,0 +1,105 @@
+#pragma once
+
+#include "audio/meter.h"
+#include "core/async.h"
+
+#include <QJsonObject>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace pv {
+
+class KeyValueStore;
+
+// Limits of the stored settings; loading clamps to them, and controls reuse them.
+namespace limits {
+constexpr int minBpm = 20;
+constexpr int maxBpm = 400;
+constexpr double minSwing = 0.5;
+constexpr double maxSwing = 0.75;
+constexpr int minPracticeMinutes = 1;
+constexpr int maxPracticeMinutes = 30;
+} // namespace limits
+
+constexpr double defaultSwing = 0.6666666666666666;
+
+// The trainer's start and target tempo. Held as doubles because the range picker moves
+// them continuously; stored as whole BPM.
+struct PracticeRange {
+    double start = 60.0;
+    double end = 120.0;
+    friend bool operator==(const PracticeRange&, const PracticeRange&) = default;
+};
+
+// One preset slot: empty, or the preset's map of values exactly as it was stored.
+// The values are checked when a slot is applied or shown, not when it is read.
+using PresetSlot = std::optional<QJsonObject>;
+constexpr int presetSlotCount = 5;
+using PresetSlots = std::array<PresetSlot, presetSlotCount>;
+
+// Every persisted setting of the home screen, under the names of the screen's fields.
+// A default-constructed record holds the values of a fresh installation.
+struct HomeSettings {
+    int bpm = 120;
+    TimeSignature timeSignature = TimeSignature::fourFour;
+    Subdivision subdivision = Subdivision::quarter;
+    bool swingEnabled = false;
+    double swing = defaultSwing;
+    Levels beatLevels = defaultLevels(TimeSignature::fourFour);
+    bool flashEnabled = false;
+    bool flashAccentOnly = false;
+    bool countInEnabled = true;
+    bool practiceEndSustain = true;
+    int practiceMinutes = 5;
+    PracticeRange practiceRange;
+    double smoothness = 0.5;
+    double masterVolume = 1.0;
+    double volAccent = 1.0;
+    double volSub = 1.0;
+    ClickTimbre soundAccent = ClickTimbre::beepHigh;
+    ClickTimbre soundNormal = ClickTimbre::beepMid;
+    ClickTimbre soundSub = ClickTimbre::beepLow;
+    double volNormal = 1.0;
+    bool alwaysOnTop = false;
+    PresetSlots metroPresets;
+    PresetSlots trainerPresets;
+
+    friend bool operator==(const HomeSettings&, const HomeSettings&) = default;
+};
+
+// The values "Reset to defaults" restores: those of a fresh installation, presets empty.
+HomeSettings defaultHomeSettings();
+
+// Reads every stored setting, in an order where each check sees the values it depends
+// on (swing against the subdivision, accents against the time signature). Absent values,
+// values of another kind and non-finite numbers give defaults; numbers are limited to
+// their ranges; unknown member names give the default member. Never fails.
+HomeSettings loadHomeSettings(const KeyValueStore& store);
+
+// Writes every setting except the presets, one key after the other, each write awaited
+// before the next is issued. The first failed write fails the completion and ends the
+// sequence. The settings are copied; the store must outlive the completion.
+Completion saveHomeSettings(const HomeSettings& settings, KeyValueStore& store);
+
+// Stored form of the preset slots: a list of exactly five texts, an empty text for an
+// empty slot and a compact JSON object for a filled one.
+PresetSlots decodePresets(const std::optional<QStringList>& stored);
+QStringList encodePresets(const PresetSlots& presets);
+// One slot's text. Known keys come first, in the order the presets are built with
+// (bpm, ts, sub, swingOn, swing, levels; min, start, end, smooth), then any others.
+QString encodePresetSlot(const PresetSlot& slot);
+
+// The preset maps of the current settings, as a save into a slot stores them.
+QJsonObject metroPresetFrom(const HomeSettings& settings);
+QJsonObject trainerPresetFrom(const HomeSettings& settings);
+
+// Writes `metroPresets`, then `trainerPresets`, the second only after the first has
+// succeeded. The slots are copied; the store must outlive the completion.
+Completion savePresets(const PresetSlots& metroPresets, const PresetSlots& trainerPresets,
+                       KeyValueStore& store);
+
+// Halves away from zero, as every stored whole BPM is rounded.
+qint64 roundHalfAwayFromZero(double value);
+
+} // namespace pv

@@ -662,11 +662,11 @@
     </message>
     <message id="helpQuickbarMeterSub3">
         <source>Meter: one button holds time signature, subdivision, swing and per-beat accents — the face shows the current meter (cyan while swing is on). Top to bottom the panel has the swing switch, the per-beat accent dots, and the dual wheel (left = 15 meters from 2/4 to 12/8, right = 8 note values).</source>
-        <translation>Metro: un solo pulsante riunisce indicazione di tempo, suddivisione, swing e accenti sui tempi — sul pulsante compare il metro attuale (in ciano con lo swing attivo). Dall’alto in basso il pannello contiene l’interruttore dello swing, i punti degli accenti di ogni tempo e la doppia rotella (sinistra = 15 metri da 2/4 a 12/8, destra = 8 valori di nota).</translation>
+        <translation>Metro: un solo pulsante riunisce indicazione di tempo, suddivisione, swing e accenti sui tempi — sul pulsante compare il metro attuale (in ciano con lo swing attivo). Dall'alto in basso il pannello contiene l'interruttore dello swing, i punti degli accenti di ogni tempo e la doppia rotella (sinistra = 15 metri da 2/4 a 12/8, destra = 8 valori di nota).</translation>
     </message>
     <message id="helpQuickbarPresets">
         <source>Presets: the single button follows the selected tab and opens 5 independent slots for Fixed Tempo or Tempo Trainer — save, overwrite or delete the current setup.</source>
-        <translation>Preset: l’unico pulsante segue la scheda selezionata e apre 5 slot indipendenti per Tempo fisso o Allenamento tempo — salva, sovrascrivi o elimina la configurazione attuale.</translation>
+        <translation>Preset: l'unico pulsante segue la scheda selezionata e apre 5 slot indipendenti per Tempo fisso o Allenamento tempo — salva, sovrascrivi o elimina la configurazione attuale.</translation>
     </message>
     <message id="helpQuickbarLock">
         <source>During training, anything that cannot be changed mid-plan shows a small lock; volume and sounds stay adjustable.</source>
@@ -679,11 +679,11 @@
     </message>
     <message id="helpGrooveSwing2">
         <source>Swing lives at the top of the Meter panel: switch it on and dial 50–75% — 66.7% is the classic shuffle. It needs a ×2 / ×4 subdivision; enabling it elsewhere switches to eighth notes automatically (restored when off), and while it’s on the subdivision is limited to eighths/sixteenths. Downbeats always stay on the grid.</source>
-        <translation>Lo swing si trova in cima al pannello Metro: attivalo e regolalo tra 50–75% — 66,7% è lo shuffle classico. Richiede una suddivisione ×2 / ×4; se lo attivi con un’altra, passa automaticamente alle crome (ripristinata quando lo disattivi), e finché è attivo la suddivisione è limitata a crome/semicrome. I tempi principali restano sempre sulla griglia.</translation>
+        <translation>Lo swing si trova in cima al pannello Metro: attivalo e regolalo tra 50–75% — 66,7% è lo shuffle classico. Richiede una suddivisione ×2 / ×4; se lo attivi con un'altra, passa automaticamente alle crome (ripristinata quando lo disattivi), e finché è attivo la suddivisione è limitata a crome/semicrome. I tempi principali restano sempre sulla griglia.</translation>
     </message>
     <message id="helpGrooveAccents">
         <source>Beat accents live in the meter panel too: tap a beat dot to cycle accent / secondary / normal / mute (a muted beat shows an X). It mirrors on the beat ring and rides along in presets; changes apply live while playing.</source>
-        <translation>Anche gli accenti sui tempi sono nel pannello Metro: clicca il punto di un tempo per passare tra accento / secondario / normale / muto (un tempo muto mostra una X). Si rispecchiano sull’anello dei tempi e vengono salvati nei preset; le modifiche valgono subito, anche durante la riproduzione.</translation>
+        <translation>Anche gli accenti sui tempi sono nel pannello Metro: clicca il punto di un tempo per passare tra accento / secondario / normale / muto (un tempo muto mostra una X). Si rispecchiano sull'anello dei tempi e vengono salvati nei preset; le modifiche valgono subito, anche durante la riproduzione.</translation>
     </message>
     <message id="helpTunerTitle">
         <source>Tuner</source>
@@ -738,7 +738,7 @@
     </message>
     <message id="helpTimerLine2">
         <source>Tap the bottom-left time chip for the summary, then open Details to switch between Year / Month / Week. Year plots weekly daily averages, Month plots each day, and Week marks its longest day with the exact time; future dates are never included. Practice history survives "Reset to defaults".</source>
-        <translation>Clicca l’indicatore del tempo in basso a sinistra per il riepilogo, poi apri Dettagli per passare tra Anno / Mese / Settimana. Anno mostra la media giornaliera di ogni settimana, Mese ogni singolo giorno e Settimana evidenzia il giorno più lungo con il tempo esatto; le date future non sono mai incluse. Lo storico di studio sopravvive a "Ripristina impostazioni predefinite".</translation>
+        <translation>Clicca l'indicatore del tempo in basso a sinistra per il riepilogo, poi apri Dettagli per passare tra Anno / Mese / Settimana. Anno mostra la media giornaliera di ogni settimana, Mese ogni singolo giorno e Settimana evidenzia il giorno più lungo con il tempo esatto; le date future non sono mai incluse. Lo storico di studio sopravvive a "Ripristina impostazioni predefinite".</translation>
     </message>
     <message id="helpDrawerTitle">
         <source>Options drawer (top-right ☰)</source>
@@ -759,7 +759,7 @@
     </message>
     <message id="helpDrawerReset">
         <source>"Reset to defaults" restores metronome settings and clears presets. Practice history and tuner selections are kept; it is disabled during an active Tempo Trainer session.</source>
-        <translation>"Ripristina impostazioni predefinite" riporta le impostazioni del metronomo ai valori iniziali e cancella i preset. Lo storico di studio e le scelte dell’accordatore vengono mantenuti; non è disponibile durante una sessione attiva di Allenamento tempo.</translation>
+        <translation>"Ripristina impostazioni predefinite" riporta le impostazioni del metronomo ai valori iniziali e cancella i preset. Lo storico di studio e le scelte dell'accordatore vengono mantenuti; non è disponibile durante una sessione attiva di Allenamento tempo.</translation>
     </message>
     <message id="helpDrawerLanguage">
         <source>Language: 12 languages, following your system unless you pick one.</source>

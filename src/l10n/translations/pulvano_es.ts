@@ -264,8 +264,8 @@
     </message>
     <message id="presetDeleteTooltip">
         <source>Delete</source>
-        <extracomment>Tooltip of the delete button of a preset slot: the standard tooltip of a delete button in your language, as the desktop's own delete buttons show it.</extracomment>
-        <translation>Eliminar</translation>
+        <extracomment>Tooltip of the delete button of a preset slot. Must be exactly the toolkit's own word on its delete buttons (Qt's translation of "Delete"): de Löschen, es Borrar, fr Supprimer, it Elimina, ja 削除, ko 삭제, pt Excluir, ru Удалить, zh 删除, zh_Hant 刪除; Indonesian, which Qt does not translate: Hapus.</extracomment>
+        <translation>Borrar</translation>
     </message>
     <message id="durationLabel">
         <source>Duration</source>

@@ -1,0 +1,253 @@
+#include "practice_clock.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace pv {
+
+namespace {
+
+// The days of the rollback walk: today and the three before it.
+constexpr int rollbackDays = 4;
+
+qint64 truncateToInteger(double value) {
+    constexpr double limit = 9223372036854775807.0;
+    if (value >= limit)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -limit)
+        return std::numeric_limits<qint64>::min();
+    return qint64(value);
+}
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Reads the members of one JSON object in the order in which they stand in the text
+// (QJsonObject sorts its keys). The text has already been checked to be a valid object.
+class ObjectScanner {
+public:
+    explicit ObjectScanner(const QByteArray& text) : s_(text) {}
+
+    std::optional<DayMap> scan() {
+        DayMap map;
+        skipSpace();
+        if (!take('{'))
+            return std::nullopt;
+        skipSpace();
+        if (take('}'))
+            return map;
+        for (;;) {
+            const auto key = readString();
+            skipSpace();
+            if (!key || !take(':'))
+                return std::nullopt;
+            skipSpace();
+            const auto value = readNumber();
+            if (!value)
+                return std::nullopt;
+            map.insert(*key, *value);
+            skipSpace();
+            if (take(','))
+                skipSpace();
+            else if (take('}'))
+                return map;
+            else
+                return std::nullopt;
+        }
+    }
+
+private:
+    char peek() const { return pos_ < s_.size() ? s_[pos_] : '\0'; }
+    bool take(char c) {
+        if (peek() != c)
+            return false;
+        ++pos_;
+        return true;
+    }
+    void skipSpace() {
+        while (pos_ < s_.size() && isSpace(s_[pos_]))
+            ++pos_;
+    }
+
+    std::optional<QString> readString() {
+        if (peek() != '"')
+            return std::nullopt;
+        const qsizetype start = pos_;
+        bool escaped = false;
+        for (++pos_; pos_ < s_.size() && s_[pos_] != '"'; ++pos_) {
+            if (s_[pos_] == '\\') {
+                escaped = true;
+                ++pos_;
+            }
+        }
+        if (!take('"'))
+            return std::nullopt;
+        const QByteArray token = s_.mid(start, pos_ - start);
+        if (!escaped)
+            return QString::fromUtf8(token.mid(1, token.size() - 2));
+        // Escapes are rare in day keys; let the JSON reader undo them.
+        const QJsonDocument doc = QJsonDocument::fromJson('[' + token + ']');
+        return doc.array().at(0).toString();
+    }
+
+    std::optional<qint64> readNumber() {
+        const qsizetype start = pos_;
+        bool integral = true;
+        while (pos_ < s_.size()) {
+            const char c = s_[pos_];
+            if (c == '.' || c == 'e' || c == 'E')
+                integral = false;
+            else if (!(c == '-' || c == '+' || (c >= '0' && c <= '9')))
+                break;
+            ++pos_;
+        }
+        if (pos_ == start)
+            return std::nullopt; // a text, null, boolean, list or object
+        const QByteArray token = s_.mid(start, pos_ - start);
+        bool ok = false;
+        if (integral) {
+            const qint64 whole = token.toLongLong(&ok);
+            if (ok)
+                return whole;
+        }
+        const double real = token.toDouble(&ok);
+        if (!ok)
+            return std::nullopt;
+        return truncateToInteger(real);
+    }
+
+    const QByteArray& s_;
+    qsizetype pos_ = 0;
+};
+
+} // namespace
+
+PracticeClock::PracticeClock(DayMap days, std::chrono::milliseconds idleAfter)
+    : idleAfter_(idleAfter), secondsByDay_(std::move(days)) {}
+
+void PracticeClock::tick(const QDateTime& now) {
+    if (!counting_)
+        return;
+    if (!lastActivity_)
+        lastActivity_ = now;
+    secondsByDay_.add(dayKey(now.date()), stepSeconds);
+    sessionSeconds_ += stepSeconds;
+}
+
+void PracticeClock::touch(const QDateTime& now) {
+    lastActivity_ = now;
+    counting_ = true;
+}
+
+bool PracticeClock::isIdle(const QDateTime& now) const {
+    return counting_ && lastActivity_ && lastActivity_->msecsTo(now) >= idleAfter_.count();
+}
+
+void PracticeClock::stopAndRollback(const QDateTime& now) {
+    if (!lastActivity_) {
+        counting_ = false;
+        return;
+    }
+    // A wall clock set back behind the last activity leaves nothing to take back; a negative
+    // span would otherwise add time to the session.
+    qint64 idle = std::max<qint64>(0, lastActivity_->msecsTo(now) / 1000);
+    sessionSeconds_ = std::clamp<qint64>(sessionSeconds_ - idle, 0, maxSessionSeconds);
+
+    QDate day = now.date();
+    for (int walked = 0; idle > 0 && walked < rollbackDays; ++walked, day = day.addDays(-1)) {
+        const QString key = dayKey(day);
+        const qint64 stored = secondsByDay_.value(key);
+        if (stored <= 0)
+            continue;
+        const qint64 taken = std::min(stored, idle);
+        if (stored - taken > 0)
+            secondsByDay_.insert(key, stored - taken);
+        else
+            secondsByDay_.remove(key);
+        idle -= taken;
+    }
+    counting_ = false;
+}
+
+qint64 PracticeClock::secondsOn(const QDate& date) const {
+    return secondsByDay_.value(dayKey(date));
+}
+
+qint64 PracticeClock::weekSeconds(const QDateTime& now) const {
+    const QDate today = now.date();
+    qint64 sum = 0;
+    for (QDate day = today.addDays(1 - today.dayOfWeek()); day <= today; day = day.addDays(1))
+        sum += secondsOn(day);
+    return sum;
+}
+
+qint64 PracticeClock::monthSeconds(const QDateTime& now) const {
+    const QDate today = now.date();
+    qint64 sum = 0;
+    for (QDate day(today.year(), today.month(), 1); day <= today; day = day.addDays(1))
+        sum += secondsOn(day);
+    return sum;
+}
+
+qint64 PracticeClock::monthDailyAvgSeconds(const QDateTime& now) const {
+    const QDate today = now.date();
+    qint64 sum = 0;
+    qint64 days = 0;
+    for (QDate day(today.year(), today.month(), 1); day <= today; day = day.addDays(1)) {
+        const qint64 seconds = secondsOn(day);
+        if (seconds >= practiceDaySeconds) {
+            sum += seconds;
+            ++days;
+        }
+    }
+    return days == 0 ? 0 : sum / days;
+}
+
+int PracticeClock::streakDays(const QDateTime& now) const {
+    QDate day = now.date();
+    if (secondsOn(day) < practiceDaySeconds)
+        day = day.addDays(-1);
+    int streak = 0;
+    for (; secondsOn(day) >= practiceDaySeconds; day = day.addDays(-1))
+        ++streak;
+    return streak;
+}
+
+QString PracticeClock::dayKey(const QDate& date) {
+    return QStringLiteral("%1-%2-%3")
+        .arg(date.year(), 4, 10, QLatin1Char('0'))
+        .arg(date.month(), 2, 10, QLatin1Char('0'))
+        .arg(date.day(), 2, 10, QLatin1Char('0'));
+}
+
+QString PracticeClock::formatHm(qint64 seconds) {
+    const qint64 hours = seconds / 3600;
+    const qint64 minutes = ((seconds / 60) % 60 + 60) % 60;
+    return QStringLiteral("%1:%2").arg(hours).arg(minutes, 2, 10, QLatin1Char('0'));
+}
+
+DayMap PracticeClock::decode(const QString& text) {
+    return decode(text.toUtf8());
+}
+
+DayMap PracticeClock::decode(const QByteArray& utf8) {
+    return tryDecode(utf8).value_or(DayMap{});
+}
+
+std::optional<DayMap> PracticeClock::tryDecode(const QByteArray& utf8) {
+    if (utf8.isEmpty())
+        return DayMap{};
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(utf8, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isObject())
+        return std::nullopt;
+    return ObjectScanner(utf8).scan();
+}
+
+} // namespace pv

@@ -1,0 +1,160 @@
+#include "practice_store.h"
+
+#include "practice_clock.h"
+#include "settings/key_value_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <algorithm>
+#include <vector>
+
+namespace pv {
+
+namespace {
+
+QByteArray jsonString(const QString& text) {
+    const QByteArray list = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return list.mid(1, list.size() - 2);
+}
+
+// Compact JSON in the map's own order; QJsonObject would sort the keys.
+QByteArray encodeCompact(const DayMap& days) {
+    QByteArray out = "{";
+    for (const auto& [key, seconds] : days) {
+        if (out.size() > 1)
+            out += ',';
+        out += jsonString(key);
+        out += ':';
+        out += QByteArray::number(seconds);
+    }
+    out += '}';
+    return out;
+}
+
+std::optional<QByteArray> readWhole(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+PracticeStore::PracticeStore(QString directory, const Clock& clock)
+    : directory_(std::move(directory)), clock_(&clock) {}
+
+QString PracticeStore::fileFor(int year) const {
+    return directory_ + QLatin1Char('/') + QStringLiteral("practice_log_%1.json").arg(year);
+}
+
+Completion PracticeStore::save(const DayMap& days) const {
+    writeYears(days);
+    return Completion::completed();
+}
+
+bool PracticeStore::writeYears(const DayMap& days) const {
+    std::vector<std::pair<QString, DayMap>> groups;
+    for (const auto& [key, seconds] : days) {
+        if (key.size() <= 3)
+            continue;
+        const QString name = key.left(4);
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const auto& g) { return g.first == name; });
+        if (group == groups.end())
+            group = groups.insert(groups.end(), {name, DayMap{}});
+        group->second.insert(key, seconds);
+    }
+    bool allWritten = true;
+    for (const auto& [name, group] : groups) {
+        bool isNumber = false;
+        const int year = name.toInt(&isNumber, 10);
+        if (isNumber && !writeYear(year, group))
+            allWritten = false;
+    }
+    return allWritten;
+}
+
+bool PracticeStore::writeYear(int year, const DayMap& days) const {
+    if (directory_.isEmpty() || !QDir().mkpath(directory_))
+        return false;
+    const QString path = fileFor(year);
+    if (QFileInfo::exists(path) && !keepUnreadable(path))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(encodeCompact(days));
+    return file.commit();
+}
+
+// Moves a year file that would load as no days out of the way before it is replaced. Returns
+// false when the file cannot be kept, in which case it must not be overwritten either.
+bool PracticeStore::keepUnreadable(const QString& path) const {
+    const auto bytes = readWhole(path);
+    if (bytes && PracticeClock::tryDecode(*bytes))
+        return true;
+    const QString stem = path + QStringLiteral(".corrupt-") +
+                         clock_->now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = stem;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = stem + QStringLiteral("-%1").arg(n);
+    return QDir().rename(path, aside);
+}
+
+DayMap PracticeStore::readYear(int year) const {
+    if (directory_.isEmpty())
+        return {};
+    const QString path = fileFor(year);
+    if (!QFileInfo::exists(path))
+        return {};
+    const auto bytes = readWhole(path);
+    return bytes ? PracticeClock::decode(*bytes) : DayMap{};
+}
+
+Future<DayMap> PracticeStore::loadYear(int year) const {
+    return Future<DayMap>::ready(readYear(year));
+}
+
+Future<DayMap> PracticeStore::loadInitial(KeyValueStore& settings) const {
+    const DayMap legacy = PracticeClock::decode(settings.getString(legacyKey).value_or(QString()));
+    DayMap days = legacy;
+    const int year = clock_->now().date().year();
+    days.insertAll(readYear(year - 1));
+    days.insertAll(readYear(year));
+    // The legacy value goes only once its days are safely in the year files; a failed write
+    // keeps it for the next start instead of losing those days.
+    if (legacy.isEmpty() || !writeYears(days))
+        return Future<DayMap>::ready(days);
+    Future<DayMap> result;
+    // A failed removal changes nothing: the files win over the legacy value at every start.
+    settings.remove(legacyKey).then(
+        [result, days](const Completion&) mutable { result.resolve(days); });
+    return result;
+}
+
+Future<QList<int>> PracticeStore::availableYears() const {
+    QList<int> years;
+    if (directory_.isEmpty())
+        return Future<QList<int>>::ready(years);
+    static const QRegularExpression logFile(QStringLiteral("practice_log_(\\d{4})\\.json$"));
+    const QDir dir(directory_);
+    const QStringList names =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const auto match = logFile.match(dir.filePath(name));
+        if (match.hasMatch())
+            years.append(match.captured(1).toInt());
+    }
+    std::sort(years.begin(), years.end(), std::greater<>());
+    return Future<QList<int>>::ready(years);
+}
+
+} // namespace pv

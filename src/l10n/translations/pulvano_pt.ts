@@ -464,7 +464,7 @@
         <source>%n hours of practice this session — unstoppable!</source>
         <extracomment>%n = number of hours (integer). Plural message: one form per plural category of your language; a form may leave out %n where the words say the number (as in "A full hour").</extracomment>
         <translation>
-            <numerusform>Uma hora inteira de estudo nesta sessão — continue assim!</numerusform>
+            <numerusform>%n hora inteira de estudo nesta sessão — continue assim!</numerusform>
             <numerusform>%n horas de estudo nesta sessão — imparável!</numerusform>
         </translation>
     </message>
@@ -472,7 +472,7 @@
         <source>How are the fingers? %n hours in — you mean business!</source>
         <extracomment>%n = number of hours (integer). Plural message: one form per plural category of your language; a form may leave out %n where the words say the number (as in "A full hour").</extracomment>
         <translation>
-            <numerusform>Como estão os dedos? Já é uma hora inteira — agora é para valer!</numerusform>
+            <numerusform>Como estão os dedos? Já é %n hora inteira — agora é para valer!</numerusform>
             <numerusform>Como estão os dedos? Já são %n horas — agora é para valer!</numerusform>
         </translation>
     </message>
@@ -480,7 +480,7 @@
         <source>The strings are smoking — %n hours down!</source>
         <extracomment>%n = number of hours (integer). Plural message: one form per plural category of your language; a form may leave out %n where the words say the number (as in "A full hour").</extracomment>
         <translation>
-            <numerusform>As cordas já estão fumegando — uma hora na conta!</numerusform>
+            <numerusform>As cordas já estão fumegando — %n hora na conta!</numerusform>
             <numerusform>As cordas já estão fumegando — %n horas na conta!</numerusform>
         </translation>
     </message>
@@ -488,7 +488,7 @@
         <source>Somewhere a band just got nervous. %n hours!</source>
         <extracomment>%n = number of hours (integer). Plural message: one form per plural category of your language; a form may leave out %n where the words say the number (as in "A full hour").</extracomment>
         <translation>
-            <numerusform>Em algum lugar, uma banda acabou de ficar nervosa. Uma hora inteira!</numerusform>
+            <numerusform>Em algum lugar, uma banda acabou de ficar nervosa. %n hora inteira!</numerusform>
             <numerusform>Em algum lugar, uma banda acabou de ficar nervosa. %n horas!</numerusform>
         </translation>
     </message>
@@ -496,7 +496,7 @@
         <source>Muscle memory quietly leveled up. %n solid hours!</source>
         <extracomment>%n = number of hours (integer). Plural message: one form per plural category of your language; a form may leave out %n where the words say the number (as in "A full hour").</extracomment>
         <translation>
-            <numerusform>A memória muscular subiu de nível sem alarde. Uma hora sólida!</numerusform>
+            <numerusform>A memória muscular subiu de nível sem alarde. %n hora sólida!</numerusform>
             <numerusform>A memória muscular subiu de nível sem alarde. %n horas sólidas!</numerusform>
         </translation>
     </message>
@@ -504,7 +504,7 @@
         <source>Pros are just people who made %n hours a habit.</source>
         <extracomment>%n = number of hours (integer). Plural message: one form per plural category of your language; a form may leave out %n where the words say the number (as in "A full hour").</extracomment>
         <translation>
-            <numerusform>Profissionais são só pessoas que fizeram de uma hora um hábito.</numerusform>
+            <numerusform>Profissionais são só pessoas que fizeram de %n hora um hábito.</numerusform>
             <numerusform>Profissionais são só pessoas que fizeram de %n horas um hábito.</numerusform>
         </translation>
     </message>

@@ -55,7 +55,9 @@ void putLE32(char* p, quint32 v) {
 
 } // namespace
 
-qint64 nearest(double x) { return qint64(std::round(x)); }
+qint64 nearest(double x) {
+    return qint64(std::round(x));
+}
 
 int samplesPerMeasure(int beats, int bpm) {
     const double secondsPerBeat = 60.0 / bpm;
@@ -130,7 +132,9 @@ QByteArray buildStepWav(const MeasureSound& sound, int measures) {
     return encodeWav(renderStep(sound, measures));
 }
 
-QByteArray buildMeasureWav(const MeasureSound& sound) { return buildStepWav(sound, 1); }
+QByteArray buildMeasureWav(const MeasureSound& sound) {
+    return buildStepWav(sound, 1);
+}
 
 QByteArray buildCountInWav(int beats, int bpm) {
     if (beats < 1 || bpm < 1)
@@ -138,8 +142,8 @@ QByteArray buildCountInWav(int beats, int bpm) {
     const double secondsPerBeat = 60.0 / bpm;
     Samples buffer(size_t(nearest((beats * secondsPerBeat) * sampleRate)), 0.0);
     for (int i = 0; i < beats; ++i)
-        addSine(buffer, nearest((i * secondsPerBeat) * sampleRate), countInAmplitude,
-                countInDecay, countInFrequency);
+        addSine(buffer, nearest((i * secondsPerBeat) * sampleRate), countInAmplitude, countInDecay,
+                countInFrequency);
     return encodeWav(buffer);
 }
 

@@ -17,13 +17,20 @@ struct TimeSignatureInfo {
 
 const TimeSignatureInfo& info(TimeSignature ts) {
     static const TimeSignatureInfo table[] = {
-        {"oneFour", "1/4", 1, {}},          {"twoFour", "2/4", 2, {}},
-        {"threeFour", "3/4", 3, {}},        {"fourFour", "4/4", 4, {2}},
-        {"fiveFour", "5/4", 5, {3}},        {"sixFour", "6/4", 6, {3}},
-        {"sevenFour", "7/4", 7, {4}},       {"twoTwo", "2/2", 2, {}},
-        {"threeTwo", "3/2", 3, {}},         {"threeEight", "3/8", 3, {}},
-        {"fiveEight", "5/8", 5, {3}},       {"sixEight", "6/8", 6, {3}},
-        {"sevenEight", "7/8", 7, {3, 5}},   {"nineEight", "9/8", 9, {3, 6}},
+        {"oneFour", "1/4", 1, {}},
+        {"twoFour", "2/4", 2, {}},
+        {"threeFour", "3/4", 3, {}},
+        {"fourFour", "4/4", 4, {2}},
+        {"fiveFour", "5/4", 5, {3}},
+        {"sixFour", "6/4", 6, {3}},
+        {"sevenFour", "7/4", 7, {4}},
+        {"twoTwo", "2/2", 2, {}},
+        {"threeTwo", "3/2", 3, {}},
+        {"threeEight", "3/8", 3, {}},
+        {"fiveEight", "5/8", 5, {3}},
+        {"sixEight", "6/8", 6, {3}},
+        {"sevenEight", "7/8", 7, {3, 5}},
+        {"nineEight", "9/8", 9, {3, 6}},
         {"twelveEight", "12/8", 12, {3, 6, 9}},
     };
     return table[int(ts)];
@@ -57,9 +64,8 @@ struct TimbreInfo {
 
 const TimbreInfo& info(ClickTimbre timbre) {
     static const TimbreInfo table[] = {
-        {"beepHigh", "timbreBeepHigh"}, {"beepMid", "timbreBeepMid"},
-        {"beepLow", "timbreBeepLow"},   {"wood", "timbreWood"},
-        {"tick", "timbreTick"},
+        {"beepHigh", "timbreBeepHigh"}, {"beepMid", "timbreBeepMid"}, {"beepLow", "timbreBeepLow"},
+        {"wood", "timbreWood"},         {"tick", "timbreTick"},
     };
     return table[int(timbre)];
 }
@@ -74,10 +80,18 @@ std::optional<Enum> byName(const std::array<Enum, N>& all, const QString& name) 
 
 } // namespace
 
-QString memberName(TimeSignature ts) { return QString::fromLatin1(info(ts).member); }
-QString label(TimeSignature ts) { return QString::fromLatin1(info(ts).label); }
-int beats(TimeSignature ts) { return info(ts).beats; }
-QList<int> secondaryBeats(TimeSignature ts) { return QList<int>(info(ts).secondary); }
+QString memberName(TimeSignature ts) {
+    return QString::fromLatin1(info(ts).member);
+}
+QString label(TimeSignature ts) {
+    return QString::fromLatin1(info(ts).label);
+}
+int beats(TimeSignature ts) {
+    return info(ts).beats;
+}
+QList<int> secondaryBeats(TimeSignature ts) {
+    return QList<int>(info(ts).secondary);
+}
 
 Levels defaultLevels(TimeSignature ts) {
     Levels levels(beats(ts), level::normal);
@@ -87,14 +101,28 @@ Levels defaultLevels(TimeSignature ts) {
     return levels;
 }
 
-QString memberName(Subdivision sub) { return QString::fromLatin1(info(sub).member); }
-int pulses(Subdivision sub) { return info(sub).pulses; }
-QString glyph(Subdivision sub) { return QString::fromUtf16(info(sub).glyph); }
-QString nameKey(Subdivision sub) { return QString::fromLatin1(info(sub).nameKey); }
-bool swingApplies(Subdivision sub) { return pulses(sub) == 2 || pulses(sub) == 4; }
+QString memberName(Subdivision sub) {
+    return QString::fromLatin1(info(sub).member);
+}
+int pulses(Subdivision sub) {
+    return info(sub).pulses;
+}
+QString glyph(Subdivision sub) {
+    return QString::fromUtf16(info(sub).glyph);
+}
+QString nameKey(Subdivision sub) {
+    return QString::fromLatin1(info(sub).nameKey);
+}
+bool swingApplies(Subdivision sub) {
+    return pulses(sub) == 2 || pulses(sub) == 4;
+}
 
-QString memberName(ClickTimbre timbre) { return QString::fromLatin1(info(timbre).member); }
-QString labelKey(ClickTimbre timbre) { return QString::fromLatin1(info(timbre).labelKey); }
+QString memberName(ClickTimbre timbre) {
+    return QString::fromLatin1(info(timbre).member);
+}
+QString labelKey(ClickTimbre timbre) {
+    return QString::fromLatin1(info(timbre).labelKey);
+}
 
 std::optional<TimeSignature> timeSignatureByName(const QString& name) {
     return byName(allTimeSignatures, name);
@@ -102,7 +130,9 @@ std::optional<TimeSignature> timeSignatureByName(const QString& name) {
 std::optional<Subdivision> subdivisionByName(const QString& name) {
     return byName(allSubdivisions, name);
 }
-std::optional<ClickTimbre> timbreByName(const QString& name) { return byName(allTimbres, name); }
+std::optional<ClickTimbre> timbreByName(const QString& name) {
+    return byName(allTimbres, name);
+}
 
 TimeSignature timeSignatureByName(const QString& name, TimeSignature fallback) {
     return timeSignatureByName(name).value_or(fallback);
@@ -114,7 +144,9 @@ ClickTimbre timbreByName(const QString& name, ClickTimbre fallback) {
     return timbreByName(name).value_or(fallback);
 }
 
-int cycleLevel(int lvl) { return lvl == level::mute ? level::accent : lvl - 1; }
+int cycleLevel(int lvl) {
+    return lvl == level::mute ? level::accent : lvl - 1;
+}
 
 Levels decodeLevels(const QJsonValue& stored, TimeSignature ts) {
     if (!stored.isArray())

@@ -9,12 +9,32 @@
 namespace pv {
 
 enum class TimeSignature {
-    oneFour, twoFour, threeFour, fourFour, fiveFour, sixFour, sevenFour, twoTwo,
-    threeTwo, threeEight, fiveEight, sixEight, sevenEight, nineEight, twelveEight,
+    oneFour,
+    twoFour,
+    threeFour,
+    fourFour,
+    fiveFour,
+    sixFour,
+    sevenFour,
+    twoTwo,
+    threeTwo,
+    threeEight,
+    fiveEight,
+    sixEight,
+    sevenEight,
+    nineEight,
+    twelveEight,
 };
 
 enum class Subdivision {
-    quarter, eighth, triplet, sixteenth, quintuplet, sextuplet, septuplet, thirtySecond,
+    quarter,
+    eighth,
+    triplet,
+    sixteenth,
+    quintuplet,
+    sextuplet,
+    septuplet,
+    thirtySecond,
 };
 
 enum class ClickTimbre { beepHigh, beepMid, beepLow, wood, tick };
@@ -30,19 +50,20 @@ constexpr int accent = 3;
 using Levels = QList<int>;
 
 inline constexpr std::array allTimeSignatures = {
-    TimeSignature::oneFour,    TimeSignature::twoFour,    TimeSignature::threeFour,
-    TimeSignature::fourFour,   TimeSignature::fiveFour,   TimeSignature::sixFour,
-    TimeSignature::sevenFour,  TimeSignature::twoTwo,     TimeSignature::threeTwo,
-    TimeSignature::threeEight, TimeSignature::fiveEight,  TimeSignature::sixEight,
-    TimeSignature::sevenEight, TimeSignature::nineEight,  TimeSignature::twelveEight,
+    TimeSignature::oneFour,    TimeSignature::twoFour,   TimeSignature::threeFour,
+    TimeSignature::fourFour,   TimeSignature::fiveFour,  TimeSignature::sixFour,
+    TimeSignature::sevenFour,  TimeSignature::twoTwo,    TimeSignature::threeTwo,
+    TimeSignature::threeEight, TimeSignature::fiveEight, TimeSignature::sixEight,
+    TimeSignature::sevenEight, TimeSignature::nineEight, TimeSignature::twelveEight,
 };
 inline constexpr std::array allSubdivisions = {
-    Subdivision::quarter,    Subdivision::eighth,    Subdivision::triplet,
-    Subdivision::sixteenth,  Subdivision::quintuplet, Subdivision::sextuplet,
-    Subdivision::septuplet,  Subdivision::thirtySecond,
+    Subdivision::quarter,   Subdivision::eighth,       Subdivision::triplet,
+    Subdivision::sixteenth, Subdivision::quintuplet,   Subdivision::sextuplet,
+    Subdivision::septuplet, Subdivision::thirtySecond,
 };
 inline constexpr std::array allTimbres = {ClickTimbre::beepHigh, ClickTimbre::beepMid,
-                                   ClickTimbre::beepLow, ClickTimbre::wood, ClickTimbre::tick};
+                                          ClickTimbre::beepLow, ClickTimbre::wood,
+                                          ClickTimbre::tick};
 
 // Time signatures.
 QString memberName(TimeSignature ts);

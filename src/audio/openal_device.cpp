@@ -19,7 +19,9 @@ struct MemoryFile {
     sf_count_t pos;
 };
 
-sf_count_t memLength(void* user) { return static_cast<MemoryFile*>(user)->size; }
+sf_count_t memLength(void* user) {
+    return static_cast<MemoryFile*>(user)->size;
+}
 
 sf_count_t memSeek(sf_count_t offset, int whence, void* user) {
     auto* f = static_cast<MemoryFile*>(user);
@@ -36,9 +38,13 @@ sf_count_t memRead(void* ptr, sf_count_t count, void* user) {
     return n;
 }
 
-sf_count_t memWrite(const void*, sf_count_t, void*) { return 0; }
+sf_count_t memWrite(const void*, sf_count_t, void*) {
+    return 0;
+}
 
-sf_count_t memTell(void* user) { return static_cast<MemoryFile*>(user)->pos; }
+sf_count_t memTell(void* user) {
+    return static_cast<MemoryFile*>(user)->pos;
+}
 
 } // namespace
 
@@ -60,8 +66,7 @@ OpenAlDevice::~OpenAlDevice() {
 }
 
 bool OpenAlDevice::makeCurrent() const {
-    return context_ && alcGetCurrentContext() == context_ ? true
-                                                          : alcMakeContextCurrent(context_);
+    return context_ && alcGetCurrentContext() == context_ ? true : alcMakeContextCurrent(context_);
 }
 
 Completion OpenAlDevice::initialise() {
@@ -80,11 +85,9 @@ Completion OpenAlDevice::initialise() {
         device_ = openLoopback(nullptr);
         if (!device_)
             return Completion::failure(QStringLiteral("Cannot open an OpenAL loopback device"));
-        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT,
-                                     ALC_FORMAT_TYPE_SOFT,     ALC_FLOAT_SOFT,
-                                     ALC_FREQUENCY,            mixRate,
-                                     ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,
-                                     0};
+        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT,           ALC_FREQUENCY, mixRate,
+                                     ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,     0};
         context_ = alcCreateContext(device_, attributes);
     } else {
         device_ = alcOpenDevice(nullptr);
@@ -116,7 +119,8 @@ Future<int> OpenAlDevice::loadSound(const QString& name, const QByteArray& wav) 
                                         .arg(name, QString::fromUtf8(sf_strerror(nullptr))));
     if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0) {
         sf_close(sf);
-        return Future<int>::failure(QStringLiteral("Cannot decode %1: unsupported layout").arg(name));
+        return Future<int>::failure(
+            QStringLiteral("Cannot decode %1: unsupported layout").arg(name));
     }
     std::vector<short> pcm(size_t(info.frames) * info.channels);
     const sf_count_t read = sf_readf_short(sf, pcm.data(), info.frames);
@@ -130,9 +134,8 @@ Future<int> OpenAlDevice::loadSound(const QString& name, const QByteArray& wav) 
                  ALsizei(pcm.size() * sizeof(short)), info.samplerate);
     if (const ALenum err = alGetError(); err != AL_NO_ERROR) {
         alDeleteBuffers(1, &buffer);
-        return Future<int>::failure(QStringLiteral("Cannot load %1: OpenAL error 0x%2")
-                                        .arg(name)
-                                        .arg(err, 0, 16));
+        return Future<int>::failure(
+            QStringLiteral("Cannot load %1: OpenAL error 0x%2").arg(name).arg(err, 0, 16));
     }
     const int handle = nextSound_++;
     sounds_[handle] = buffer;

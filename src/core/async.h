@@ -121,8 +121,7 @@ namespace pv {
 
 // A completion handle that also carries a value. co_await yields the value, or throws
 // the failure as pv::Error inside the awaiting coroutine.
-template <typename T>
-class Future {
+template <typename T> class Future {
 public:
     Future() : value_(std::make_shared<std::optional<T>>()) {}
     static Future ready(T value) {

@@ -32,7 +32,9 @@ private:
 ManualTime::ManualTime(const QDateTime& start)
     : wallOrigin_(start.toMSecsSinceEpoch() * 1000), alive_(std::make_shared<bool>(true)) {}
 
-ManualTime::~ManualTime() { *alive_ = false; }
+ManualTime::~ManualTime() {
+    *alive_ = false;
+}
 
 TimerHandle ManualTime::singleShot(Millis delay, std::function<void()> callback) {
     auto entry = std::make_shared<Entry>();
@@ -62,7 +64,9 @@ void ManualTime::unschedule(const Entry* entry) {
         queue_.erase(it);
 }
 
-void ManualTime::advance(Millis by) { advanceMicros(by.count() * 1000); }
+void ManualTime::advance(Millis by) {
+    advanceMicros(by.count() * 1000);
+}
 
 void ManualTime::advanceMicros(qint64 micros) {
     const qint64 target = now_ + std::max<qint64>(0, micros);

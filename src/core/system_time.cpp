@@ -31,14 +31,18 @@ private:
 
 } // namespace
 
-SystemTime::SystemTime() { monotonic_.start(); }
+SystemTime::SystemTime() {
+    monotonic_.start();
+}
 
 qint64 SystemTime::wallMicros() const {
     using namespace std::chrono;
     return duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-qint64 SystemTime::monotonicMicros() const { return monotonic_.nsecsElapsed() / 1000; }
+qint64 SystemTime::monotonicMicros() const {
+    return monotonic_.nsecsElapsed() / 1000;
+}
 
 TimerHandle SystemTime::singleShot(Millis delay, std::function<void()> callback) {
     return std::make_unique<QtTimer>(delay, false, std::move(callback));

@@ -1,0 +1,39 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import Pulvano
+
+// The one window. The window manager sizes, centres and shows it; the content follows
+// the home state.
+ApplicationWindow {
+    id: window
+
+    required property HomePageState home
+
+    title: "Pulvano"
+    width: 640
+    height: 780
+    visible: false
+    color: Theme.surface
+
+    Material.theme: Material.Dark
+    Material.accent: Theme.accent
+    Material.primary: Theme.accent
+    Material.background: Theme.surface
+    Material.foreground: Theme.onSurface
+
+    Item {
+        id: body
+        anchors.fill: parent
+        focus: true
+
+        // The home screen's keys act wherever the focus is inside the body, and repeat
+        // while held.
+        Keys.onPressed: event => event.accepted = window.home.handleKey(event.key, event.modifiers)
+
+        MetronomeTab {
+            anchors.fill: parent
+            home: window.home
+        }
+    }
+}

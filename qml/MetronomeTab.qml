@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import Pulvano
+
+// The "Fixed Tempo" tab: the dial with the tempo, −/TAP/+ and the play button.
+TabWrapper {
+    id: tab
+
+    required property HomePageState home
+    readonly property real dialSize: Math.max(240, Math.min(340, availableWidth - 16))
+    readonly property bool inputEnabled: !home.planActive
+
+    Item {
+        id: dialSlot
+        width: tab.availableWidth
+        height: tab.dialSize
+
+        LedDialPlaceholder {
+            anchors.centerIn: parent
+            size: tab.dialSize
+            home: tab.home
+            DialCenter {
+                anchors.centerIn: parent
+                bpm: tab.home.bpm
+                dialSize: tab.dialSize
+                countingIn: tab.home.countingIn
+                blinkOn: tab.home.countInBlinkOn
+            }
+        }
+    }
+
+    Item { width: 1; height: 12 }
+
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 28
+
+        StepButton {
+            anchors.verticalCenter: parent.verticalCenter
+            iconName: "minus"
+            action: tab.inputEnabled ? () => tab.home.setBpm(tab.home.bpm - 1) : null
+        }
+        Button {
+            id: tap
+            anchors.verticalCenter: parent.verticalCenter
+            enabled: tab.inputEnabled
+            focusPolicy: Qt.NoFocus
+            flat: true
+            text: "TAP"
+            font.pixelSize: 13
+            font.letterSpacing: 3
+            onPressed: tab.home.onTapTempo()
+            contentItem: Label {
+                text: tap.text
+                font: tap.font
+                color: Theme.labelGrey
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+            }
+            background: Rectangle {
+                implicitWidth: 84
+                implicitHeight: 38
+                radius: height / 2
+                color: tap.down ? Theme.containerHigh : "transparent"
+                border.width: 1.5
+                border.color: Theme.outlineVariant
+            }
+        }
+        StepButton {
+            anchors.verticalCenter: parent.verticalCenter
+            iconName: "plus"
+            action: tab.inputEnabled ? () => tab.home.setBpm(tab.home.bpm + 1) : null
+        }
+    }
+
+    Item { width: 1; height: 18 }
+
+    PlayButton {
+        anchors.horizontalCenter: parent.horizontalCenter
+        showsStop: tab.home.running && !tab.home.planActive
+        busy: tab.home.transportBusy || tab.home.tabChangeBusy
+        onPressed: showsStop ? tab.home.stopMetronome() : tab.home.startMetronome()
+    }
+}

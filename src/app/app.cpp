@@ -1,0 +1,98 @@
+#include "app.h"
+
+#include "audio/openal_device.h"
+#include "core/system_time.h"
+#include "home/home_page_state.h"
+#include "platform/qt_window_manager.h"
+#include "platform/wake_lock.h"
+#include "platform/window_frame_ticker.h"
+#include "settings/json_file_store.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+#include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(PulvanoPlugin)
+
+Q_LOGGING_CATEGORY(lcStartup, "pulvano.startup", QtWarningMsg)
+
+namespace pv {
+
+namespace {
+
+// Without a display the toolkit would abort with a long message; say it in one line.
+bool haveDisplay() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty())
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int runApp(int argc, char* argv[]) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    if (!haveDisplay()) {
+        std::fprintf(stderr, "Pulvano needs a graphical desktop, but no display was found "
+                             "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n");
+        return 1;
+    }
+
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Pulvano"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Pulvano"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Pulvano"));
+    QQuickStyle::setStyle(QStringLiteral("Material"));
+
+    SystemTime& time = SystemTime::instance();
+    JsonFileStore store(JsonFileStore::defaultPath(), time);
+
+    QtWindowManager windowManager;
+    windowManager.applyOptions({QSize(640, 780), true, QStringLiteral("Pulvano")},
+                               [&windowManager] {
+                                   windowManager.setResizable(false);
+                                   windowManager.setMaximizable(false);
+                                   windowManager.show();
+                                   windowManager.focus();
+                               });
+
+    OpenAlDevice audio;
+    WindowFrameTicker ticker;
+    ScreenSaverWakeLock wakeLock;
+    HomePageState home({audio, time, time, ticker, windowManager, wakeLock, store});
+
+    QQmlApplicationEngine engine;
+    engine.setInitialProperties({{QStringLiteral("home"), QVariant::fromValue(&home)}});
+    engine.load(QUrl(QStringLiteral("qrc:/Pulvano/Main.qml")));
+    auto* window = engine.rootObjects().isEmpty()
+                       ? nullptr
+                       : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (!window) {
+        std::fprintf(stderr, "Pulvano could not load its main window.\n");
+        return 1;
+    }
+    QObject::connect(
+        window, &QQuickWindow::frameSwapped, &app,
+        [&sinceStart] {
+            static bool first = true;
+            if (std::exchange(first, false))
+                qCDebug(lcStartup) << "first frame after" << sinceStart.elapsed() << "ms";
+        },
+        Qt::DirectConnection);
+    ticker.attach(window);
+    windowManager.attach(window);
+    home.initState();
+
+    const int status = app.exec();
+    home.dispose();
+    return status;
+}
+
+} // namespace pv

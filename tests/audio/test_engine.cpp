@@ -1,0 +1,220 @@
+#include "audio/metronome_engine.h"
+#include "core/manual_time.h"
+#include "support/scripted_audio_device.h"
+
+#include <QTest>
+
+using namespace pv;
+using namespace std::chrono_literals;
+
+namespace {
+
+MeasureSound measure(int bpm = 120) {
+    MeasureSound m;
+    m.bpm = bpm;
+    return m;
+}
+
+struct Rig {
+    ManualTime time;
+    test::ScriptedAudioDevice audio;
+    MetronomeEngine engine{audio, time, time};
+};
+
+} // namespace
+
+class TestEngine : public QObject {
+    Q_OBJECT
+private slots:
+    void startThenStopPlaysNothing() {
+        Rig r;
+        r.engine.start(measure());
+        Completion stopped = r.engine.stop();
+        r.time.runDue();
+        QVERIFY(stopped.isDone());
+        QVERIFY(r.audio.log.filter("load").isEmpty());
+        QVERIFY(!r.engine.hasMainVoice());
+        r.time.advance(1000ms);
+        QCOMPARE(r.engine.playClock().elapsedMicros(), 0);
+    }
+
+    // Only the last of a burst of starts loads and plays; the others end after releasing
+    // the previous voice.
+    void burstOfStartsLeavesTheLastVoice() {
+        Rig r;
+        r.engine.start(measure(100));
+        r.engine.start(measure(110));
+        Completion last = r.engine.start(measure(120));
+        r.time.runDue();
+        QVERIFY(last.isDone() && !last.failed());
+        QCOMPARE(r.audio.log, QStringList({"load measure_1.wav", "play 1 loop"}));
+        QCOMPARE(r.audio.voices.size(), size_t(1));
+        QCOMPARE(r.audio.sounds.at(1).wav, ClickSynth::buildMeasureWav(measure(120)));
+        QCOMPARE(r.audio.protectedVoices, QList<int>{1});
+
+        // A new start replaces the voice and restarts the play clock.
+        r.time.advance(700ms);
+        QCOMPARE(r.engine.playClock().elapsedMillis(), 700);
+        r.engine.start(measure(130));
+        r.time.runDue();
+        QCOMPARE(r.audio.log.mid(2),
+                 QStringList({"stop 1", "release 1", "load measure_2.wav", "play 2 loop"}));
+        QCOMPARE(r.engine.playClock().elapsedMicros(), 0);
+        QVERIFY(r.engine.playClock().isRunning());
+    }
+
+    void retriesOnceAfterThirtyMilliseconds_data() {
+        QTest::addColumn<int>("failPlays");
+        QTest::addColumn<bool>("throws");
+        QTest::addColumn<QString>("error");
+        QTest::addRow("second attempt plays") << 1 << false << QString();
+        QTest::addRow("both attempts fail")
+            << 2 << false << "The audio engine returned an invalid voice handle";
+        QTest::addRow("device raises") << 0 << true << "device refused";
+    }
+    void retriesOnceAfterThirtyMilliseconds() {
+        QFETCH(int, failPlays);
+        QFETCH(bool, throws);
+        QFETCH(QString, error);
+        Rig r;
+        r.audio.failPlays = failPlays;
+        r.audio.throwOnPlay = throws;
+        Completion started = r.engine.start(measure());
+        r.time.runDue();
+        QCOMPARE(r.audio.log, QStringList({"load measure_1.wav", "play 1 loop", "release 1"}));
+        r.time.advance(29ms);
+        QCOMPARE(r.audio.log.size(), 3);
+        QVERIFY(!started.isDone());
+        r.time.advance(1ms);
+        QCOMPARE(r.audio.log.mid(3, 2), QStringList({"load measure_2.wav", "play 2 loop"}));
+        QVERIFY(started.isDone());
+        QCOMPARE(started.failed(), !error.isEmpty());
+        QCOMPARE(started.error(), error);
+        QCOMPARE(r.engine.hasMainVoice(), error.isEmpty());
+        // A failed start does not block the queue.
+        Completion next = r.engine.stop();
+        r.time.runDue();
+        QVERIFY(next.isDone() && !next.failed());
+    }
+
+    void undecodableSoundFailsWithoutRetry() {
+        Rig r;
+        r.audio.failLoadWith = "Cannot decode measure_1.wav: bad header";
+        Completion started = r.engine.start(measure());
+        r.time.advance(100ms);
+        QCOMPARE(started.error(), QStringLiteral("Cannot decode measure_1.wav: bad header"));
+        QCOMPARE(r.audio.log, QStringList({"load measure_1.wav"}));
+    }
+
+    // A second effect stops the first when its own step runs; an empty effect is ended
+    // 150 ms after it started.
+    void effectsReplaceEachOtherAndEnd() {
+        Rig r;
+        const QByteArray preview = ClickSynth::buildPreviewWav(ClickTimbre::wood); // 350 ms
+        r.engine.playEffect(preview);
+        r.time.runDue();
+        r.time.advance(200ms);
+        r.engine.playEffect(ClickSynth::encodeWav({}));
+        r.time.runDue();
+        QCOMPARE(r.audio.log, QStringList({"load effect_1.wav", "play 1", "stop 1", "release 1",
+                                           "load effect_2.wav", "play 2"}));
+        // The first effect's stop timer (350 + 150 ms) was cancelled with the second call.
+        r.time.advance(149ms);
+        QCOMPARE(r.audio.log.size(), 6);
+        r.time.advance(1ms);
+        QCOMPARE(r.audio.log.mid(6), QStringList({"stop 2", "release 2"}));
+        QVERIFY(!r.engine.hasEffectVoice());
+        r.time.advance(1000ms);
+        QCOMPARE(r.audio.log.size(), 8);
+    }
+
+    void tunerToneReplacedAndStoppedDuringLoad() {
+        Rig r;
+        const QByteArray tone = ClickSynth::encodeWav(Samples(441, 0.1));
+        r.engine.playTuner(tone);
+        r.time.runDue();
+        r.engine.playTuner(tone);
+        r.time.runDue();
+        QCOMPARE(r.audio.log, QStringList({"load tuner_1.wav", "play 1", "stop 1", "release 1",
+                                           "load tuner_2.wav", "play 2"}));
+        r.audio.log.clear();
+        r.audio.holdLoads = true;
+        r.engine.playTuner(tone);
+        r.time.runDue();
+        r.engine.stopTuner();
+        r.time.runDue();
+        r.audio.completeLoads();
+        r.time.runDue();
+        QCOMPARE(r.audio.log,
+                 QStringList({"stop 2", "release 2", "load tuner_3.wav", "release 3"}));
+        QVERIFY(r.audio.sounds.empty() && r.audio.voices.empty());
+
+        r.audio.holdLoads = false;
+        r.audio.failPlays = 1;
+        Completion failed = r.engine.playTuner(tone);
+        r.time.runDue();
+        QCOMPARE(failed.error(),
+                 QStringLiteral("The audio engine returned an invalid tuner voice handle"));
+        QVERIFY(r.audio.sounds.empty());
+    }
+
+    void disposeCancelsQueuedWorkAndReleasesAll() {
+        Rig r;
+        r.engine.playTuner(ClickSynth::encodeWav(Samples(441, 0.1)));
+        r.engine.playEffect(ClickSynth::buildPreviewWav(ClickTimbre::tick));
+        r.time.runDue();
+        r.engine.start(measure());
+        r.engine.dispose();
+        r.time.runDue();
+        QVERIFY(r.audio.log.filter("measure_").isEmpty());
+        QVERIFY(r.audio.voices.empty());
+        QVERIFY(r.audio.sounds.empty());
+        QVERIFY(r.audio.isInitialised());
+    }
+
+    void masterVolumeWaitsForInit() {
+        Rig r;
+        r.audio.initialised = false;
+        r.engine.setMasterVolume(1.7);
+        QCOMPARE(r.engine.masterVolume(), 1.0);
+        r.engine.setMasterVolume(0.25);
+        QCOMPARE(r.audio.globalVolume, -1.0);
+        QVERIFY(r.engine.init().isDone());
+        QCOMPARE(r.audio.globalVolume, 0.25);
+        r.engine.setMasterVolume(-3);
+        QCOMPARE(r.audio.globalVolume, 0.0);
+    }
+
+    void initFailureIsQuiet() {
+        Rig r;
+        r.audio.initialised = false;
+        r.audio.failInitialise = true;
+        Completion init = r.engine.init();
+        QVERIFY(init.failed());
+        // Playing on without an output fails quietly in the completion, never by throwing.
+        r.audio.failLoadWith = "The audio engine is not initialised";
+        Completion started = r.engine.start(measure());
+        r.time.advance(100ms);
+        QVERIFY(started.failed());
+    }
+
+    void wavDuration_data() {
+        QTest::addColumn<QByteArray>("wav");
+        QTest::addColumn<qint64>("micros");
+        QTest::addRow("too short") << QByteArray(43, '\0') << qint64(1'000'000);
+        QTest::addRow("empty data") << ClickSynth::encodeWav({}) << qint64(0);
+        QTest::addRow("one measure") << ClickSynth::buildMeasureWav(measure()) << qint64(2'000'000);
+        QTest::addRow("one sample rounds up") << ClickSynth::encodeWav({0.0}) << qint64(23);
+        QByteArray zeroRate = ClickSynth::encodeWav({0.0});
+        zeroRate.replace(28, 4, QByteArray(4, '\0'));
+        QTest::addRow("no byte rate") << zeroRate << qint64(1'000'000);
+    }
+    void wavDuration() {
+        QFETCH(QByteArray, wav);
+        QFETCH(qint64, micros);
+        QCOMPARE(MetronomeEngine::wavDuration(wav), micros);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEngine)
+#include "test_engine.moc"

@@ -1,0 +1,211 @@
+#include "core/manual_time.h"
+#include "day_map_testing.h"
+#include "practice/practice_clock.h"
+#include "practice/practice_store.h"
+#include "settings/key_value_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pv;
+
+namespace {
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QStringList filesIn(const QString& dir) {
+    return QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class TestPracticeStore : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    ManualTime time{QDateTime(QDate(2025, 3, 2), QTime(12, 0))};
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+private slots:
+    void init() {
+        QVERIFY(dir.isValid());
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(path(name));
+    }
+
+    // Each year's file holds only its own days, compact and in map order; keys without a
+    // numeric year are written nowhere.
+    void twoYearsInOneMap() {
+        const PracticeStore store(dir.path(), time);
+        const DayMap days{{"2024-12-30", 100}, {"2025-01-02", 200}, {"2024-12-31", 300},
+                          {"abc", 5},          {"20x5-01-01", 7},   {"2025-01-01", 45}};
+        QVERIFY(store.save(days).isDone());
+        QCOMPARE(filesIn(dir.path()),
+                 (QStringList{"practice_log_2024.json", "practice_log_2025.json"}));
+        QCOMPARE(readFile(path("practice_log_2024.json")),
+                 QByteArray(R"({"2024-12-30":100,"2024-12-31":300})"));
+        QCOMPARE(readFile(path("practice_log_2025.json")),
+                 QByteArray(R"({"2025-01-02":200,"2025-01-01":45})"));
+        QCOMPARE(valueOf(store.loadYear(2025)), (DayMap{{"2025-01-02", 200}, {"2025-01-01", 45}}));
+        QCOMPARE(valueOf(store.loadYear(2023)), DayMap{});
+    }
+
+    // Counting past midnight into a new year: the next save creates the new year's file and
+    // keeps rewriting the old one while its days are in memory.
+    void newYearSave() {
+        ManualTime eve{QDateTime(QDate(2025, 12, 31), QTime(23, 59, 40))};
+        const PracticeStore store(dir.path(), eve);
+        MemoryStore settings;
+        PracticeClock clock(valueOf(store.loadInitial(settings)));
+        clock.touch(eve.now());
+        clock.tick(eve.now());
+        store.save(clock.snapshot());
+        QCOMPARE(filesIn(dir.path()), QStringList{"practice_log_2025.json"});
+        eve.advance(std::chrono::seconds(30));
+        clock.tick(eve.now());
+        store.save(clock.snapshot());
+        QCOMPARE(readFile(path("practice_log_2025.json")), QByteArray(R"({"2025-12-31":15})"));
+        QCOMPARE(readFile(path("practice_log_2026.json")), QByteArray(R"({"2026-01-01":15})"));
+    }
+
+    // The legacy settings value is merged under the files (the current year's file wins over
+    // last year's, which wins over the legacy log), moved into year files and removed. Its
+    // older years are not loaded again at the next start.
+    void legacyMigration() {
+        writeFile(path("practice_log_2024.json"), R"({"2024-06-01":700,"2025-01-01":1})");
+        writeFile(path("practice_log_2025.json"), R"({"2025-01-01":900,"2025-02-01":30})");
+        MemoryStore settings;
+        settings.setString(
+            PracticeStore::legacyKey,
+            R"({"2019-05-01":600,"2025-01-01":100,"2024-06-01":50,"2024-06-02":75})");
+        const PracticeStore store(dir.path(), time);
+
+        const DayMap merged = valueOf(store.loadInitial(settings));
+        QCOMPARE(merged, (DayMap{{"2019-05-01", 600},
+                                 {"2025-01-01", 900},
+                                 {"2024-06-01", 700},
+                                 {"2024-06-02", 75},
+                                 {"2025-02-01", 30}}));
+        QVERIFY(!settings.contains(PracticeStore::legacyKey));
+        QCOMPARE(readFile(path("practice_log_2019.json")), QByteArray(R"({"2019-05-01":600})"));
+        QCOMPARE(readFile(path("practice_log_2024.json")),
+                 QByteArray(R"({"2024-06-01":700,"2024-06-02":75})"));
+        QCOMPARE(readFile(path("practice_log_2025.json")),
+                 QByteArray(R"({"2025-01-01":900,"2025-02-01":30})"));
+
+        const int writes = settings.writes;
+        const DayMap again = valueOf(store.loadInitial(settings));
+        QVERIFY(!again.contains("2019-05-01"));
+        QCOMPARE(again.size(), 4);
+        QCOMPARE(settings.writes, writes);
+        QCOMPARE(valueOf(store.availableYears()), (QList<int>{2025, 2024, 2019}));
+    }
+
+    // When the year files cannot be written, the legacy value stays for the next start
+    // rather than taking its days with it; the days still reach the clock.
+    void legacyKeptWhenFilesCannotBeWritten() {
+        writeFile(path("not-a-directory"), "x");
+        MemoryStore settings;
+        settings.setString(PracticeStore::legacyKey, R"({"2024-05-01":600})");
+        const PracticeStore store(path("not-a-directory"), time);
+        QCOMPARE(valueOf(store.loadInitial(settings)), (DayMap{{"2024-05-01", 600}}));
+        QVERIFY(settings.contains(PracticeStore::legacyKey));
+    }
+
+    // A legacy value without days is left alone and nothing is written.
+    void emptyLegacyWritesNothing() {
+        MemoryStore settings;
+        settings.setString(PracticeStore::legacyKey, "not json");
+        const PracticeStore store(dir.path(), time);
+        QCOMPARE(valueOf(store.loadInitial(settings)), DayMap{});
+        QVERIFY(settings.contains(PracticeStore::legacyKey));
+        QCOMPARE(filesIn(dir.path()), QStringList{});
+    }
+
+    void availableYears() {
+        for (const char* name :
+             {"practice_log_2023.json", "practice_log_2025.json", "practice_log_25.json",
+              "notes.txt", "practice_log_2024.json.corrupt-20250101-000000",
+              "old_practice_log_2022.json"})
+            writeFile(path(name), "{}");
+        const PracticeStore store(dir.path(), time);
+        QCOMPARE(valueOf(store.availableYears()), (QList<int>{2025, 2023, 2022}));
+
+        QTemporaryDir empty;
+        QCOMPARE(valueOf(PracticeStore(empty.path(), time).availableYears()), QList<int>{});
+        QCOMPARE(valueOf(PracticeStore(empty.filePath("missing"), time).availableYears()),
+                 QList<int>{});
+        QCOMPARE(valueOf(PracticeStore(QString(), time).availableYears()), QList<int>{});
+    }
+
+    void unusableYearFileIsKeptAside_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<bool>("keptAside");
+        QTest::addRow("invalid JSON") << QByteArray("{\"2025-01-01\":90") << true;
+        QTest::addRow("text value") << QByteArray(R"({"2025-01-01":"90"})") << true;
+        QTest::addRow("array") << QByteArray("[1]") << true;
+        QTest::addRow("empty file holds nothing to lose") << QByteArray() << false;
+        QTest::addRow("valid file") << QByteArray(R"({"2025-01-01":90})") << false;
+    }
+    // A year file that loads as no days is renamed before the save replaces it, so its days
+    // stay on disk for a person to recover; it is no longer listed as a log year.
+    void unusableYearFileIsKeptAside() {
+        QFETCH(QByteArray, contents);
+        QFETCH(bool, keptAside);
+        writeFile(path("practice_log_2025.json"), contents);
+        const PracticeStore store(dir.path(), time);
+        store.save(DayMap{{"2025-03-02", 60}});
+        store.save(DayMap{{"2025-03-02", 75}});
+
+        QCOMPARE(readFile(path("practice_log_2025.json")), QByteArray(R"({"2025-03-02":75})"));
+        const QString aside = "practice_log_2025.json.corrupt-20250302-120000";
+        const QStringList expected = keptAside ? QStringList{"practice_log_2025.json", aside}
+                                               : QStringList{"practice_log_2025.json"};
+        QCOMPARE(filesIn(dir.path()), expected);
+        if (keptAside)
+            QCOMPARE(readFile(path(aside)), contents);
+        QCOMPARE(valueOf(store.availableYears()), QList<int>{2025});
+    }
+
+    // Two unusable files within the same second keep both copies.
+    void secondCorruptionKeepsBothCopies() {
+        const PracticeStore store(dir.path(), time);
+        writeFile(path("practice_log_2025.json"), "first");
+        store.save(DayMap{{"2025-03-02", 60}});
+        writeFile(path("practice_log_2025.json"), "second");
+        store.save(DayMap{{"2025-03-02", 60}});
+        QCOMPARE(readFile(path("practice_log_2025.json.corrupt-20250302-120000")),
+                 QByteArray("first"));
+        QCOMPARE(readFile(path("practice_log_2025.json.corrupt-20250302-120000-2")),
+                 QByteArray("second"));
+    }
+
+    // Whatever stands in the file's place and cannot be read, even a directory, is kept
+    // aside; the other years are written all the same.
+    void unreadableEntryInTheFilesPlace() {
+        const QString year = path("practice_log_2025.json");
+        QVERIFY(QDir().mkpath(year)); // a directory where the file should be: unreadable
+        const PracticeStore store(dir.path(), time);
+        QCOMPARE(valueOf(store.loadYear(2025)), DayMap{});
+        store.save(DayMap{{"2025-03-02", 60}, {"2024-01-01", 60}});
+        QVERIFY(QFileInfo(year + ".corrupt-20250302-120000").isDir());
+        QCOMPARE(readFile(year), QByteArray(R"({"2025-03-02":60})"));
+        QCOMPARE(readFile(path("practice_log_2024.json")), QByteArray(R"({"2024-01-01":60})"));
+        QVERIFY(QDir(year + ".corrupt-20250302-120000").removeRecursively());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPracticeStore)
+#include "test_practice_store.moc"

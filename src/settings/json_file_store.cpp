@@ -91,6 +91,10 @@ std::optional<double> decodeDouble(const QJsonValue& value, bool plain) {
     return std::nullopt;
 }
 
+Completion writeFailure(const QString& path, const QString& reason) {
+    return Completion::failure(QStringLiteral("cannot write %1: %2").arg(path, reason));
+}
+
 } // namespace
 
 JsonFileStore::JsonFileStore(QString path, const Clock& clock) : path_(std::move(path)) {
@@ -215,14 +219,17 @@ Completion JsonFileStore::persist() {
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder))
         return Completion::failure(QStringLiteral("cannot create settings folder %1").arg(folder));
+    // Unbuffered, because QSaveFile::commit() does not notice a buffered flush that fell
+    // short (a full disk) and would replace the good file with a truncated one. Writing
+    // directly makes a short write visible here, and the size check catches it regardless.
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly))
-        return Completion::failure(
-            QStringLiteral("cannot write %1: %2").arg(path_, file.errorString()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return writeFailure(path_, file.errorString());
     const QByteArray bytes = QJsonDocument(entries_).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return Completion::failure(
-            QStringLiteral("cannot write %1: %2").arg(path_, file.errorString()));
+    if (file.write(bytes) != bytes.size() || file.size() != bytes.size())
+        return writeFailure(path_, file.errorString()); // the temporary file is discarded
+    if (!file.commit())
+        return writeFailure(path_, file.errorString());
     return Completion::completed();
 }
 

@@ -1,0 +1,1 @@
+pulvano_add_benchmark(bench_popper SOURCES bench_popper.cpp LIBS pulvano_audio)

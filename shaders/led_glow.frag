@@ -64,18 +64,23 @@ void main() {
     float breathe = 0.88 + 0.12 * sin(uTime * 1.9);
     float shimmer = 1.0 + 0.06 * sin(angle * 5.0 - uTime * 1.3);
 
-    // A thin hot line, a soft inner halo and a wide faint bloom; a beat widens the halo.
-    float coreWidth = 2.2 * unit * (1.0 + 0.35 * k);
-    float haloWidth = (9.0 + 7.0 * k) * unit;
-    float bloomWidth = (26.0 + 20.0 * k) * unit;
+    // A thin hot line, a soft halo and a wide faint bloom; a beat widens the halo.
+    float coreWidth = 2.0 * unit * (1.0 + 0.3 * k);
+    float haloWidth = (7.0 + 5.0 * k) * unit;
+    float bloomWidth = (16.0 + 10.0 * k) * unit;
     float core = exp(-(d * d) / (coreWidth * coreWidth));
     float halo = exp(-(d * d) / (haloWidth * haloWidth));
     float bloom = exp(-d / bloomWidth);
 
-    // Resting glow at intensity 0, about twice as bright at the playing level of 0.2,
-    // and a surge on each flash.
-    float gain = (1.0 + 5.0 * k) * breathe * shimmer;
-    float energy = (0.55 * core + 0.22 * halo + 0.07 * bloom) * gain;
+    // Resting glow at intensity 0, about twice as bright at the playing level of 0.2, and
+    // a surge on each flash that saturates instead of washing out the dial.
+    float gain = (1.0 + 5.0 * k / (1.0 + 0.8 * k)) * breathe * shimmer;
+    // On the outer beat ring the painted segment already is the bright line, and adding a
+    // second one would bleach it; there the bloom is mostly halo.
+    float onBeatRing = smoothstep(0.82, 0.9, uRadius / (0.5 * min(uWidth, uHeight)));
+    float coreWeight = mix(0.5, 0.05, onBeatRing);
+    float haloWeight = mix(0.12, 0.09, onBeatRing);
+    float energy = (coreWeight * core + haloWeight * halo + 0.035 * bloom) * gain;
 
     // Fade to nothing before the quad's edge so no square outline can show.
     float edge = 1.0 - smoothstep(halfSide - 40.0, halfSide, max(abs(p.x), abs(p.y)));
@@ -85,7 +90,7 @@ void main() {
     // Soft saturation keeps flashes from clipping to a flat disc of colour; the hottest
     // part of the line whitens a little, like an overdriven LED.
     float level = 1.0 - exp(-energy);
-    float white = clamp(core * k * 0.25, 0.0, 0.45);
+    float white = clamp(core * k * 0.15, 0.0, 0.3);
     vec3 rgb = mix(tint, vec3(1.0), white) * level;
 
     fragColor = vec4(rgb * uAlpha * qt_Opacity, 0.0);

@@ -86,7 +86,7 @@ QRadialGradient profileGradient(QPointF centre, double from, double to, const Ar
     g.setColorAt(0.0, scaled(s.color, profile(from - offset)));
     for (int k = 0; k <= kGradientStops; ++k) {
         const double r = from + (to - from) * k / kGradientStops;
-        g.setColorAt(r / to, scaled(s.color, profile(r - offset)));
+        g.setColorAt(std::clamp(r / to, 0.0, 1.0), scaled(s.color, profile(r - offset)));
     }
     return g;
 }

@@ -71,6 +71,14 @@ QPoint ringPoint(int index) {
             int(std::lround(kSide / 2 + r * std::sin(angle)))};
 }
 
+// The pixel on the knob's inner ring at a canvas angle in degrees (0 at 3 o'clock).
+QPoint knobRingPoint(double degrees) {
+    const double angle = degrees * kPi / 180.0;
+    const double r = 0.6 * kDialSize / 2;
+    return {int(std::lround(kSide / 2 + r * std::cos(angle))),
+            int(std::lround(kSide / 2 + r * std::sin(angle)))};
+}
+
 QString describe(QColor c) {
     return c.name();
 }
@@ -110,6 +118,17 @@ private slots:
 
     void cleanupTestCase() { window_.reset(); }
 
+    // Every case starts from a playing 4/4 dial on its first beat.
+    void init() {
+        dial_->setProperty("warning", false);
+        dial_->setProperty("currentBeat", 0);
+        dial_->setProperty("flashLevel", 0.8);
+        dial_->setProperty("shaderAvailable", true);
+        dial_->setProperty("enabled", true);
+        dial_->setProperty("interactive", true);
+        dial_->setProperty("progress", QVariant());
+    }
+
     void litDownbeat() {
         const QImage image = grab("led_dial_4_4.png");
         QCOMPARE(image.size() / image.devicePixelRatio(), QSize(kSide, kSide));
@@ -138,7 +157,6 @@ private slots:
                  qPrintable(describe(lit)));
         const QColor idle = image.pixelColor(ringPoint(3));
         QVERIFY2(idle.red() > idle.blue() + 30 && idle.value() < 150, qPrintable(describe(idle)));
-        dial_->setProperty("warning", false);
     }
 
     // Vertical drags and the wheel reach the caller through valueRequested; a disabled dial
@@ -177,13 +195,11 @@ private slots:
         QTest::mouseMove(window_.get(), start - QPoint(0, 70));
         QTest::mouseRelease(window_.get(), Qt::LeftButton, {}, start - QPoint(0, 70));
         QCOMPARE(dial_->property("value").toInt(), 130);
-        dial_->setProperty("interactive", true);
     }
 
     // Without the glow program the dial paints its own glows and still renders whole.
     void withoutShader() {
         dial_->setProperty("shaderAvailable", false);
-        dial_->setProperty("currentBeat", 0);
         dial_->setProperty("flashLevel", 1.0);
         const QImage image = grab("led_dial_no_shader.png");
         const QColor knobRing = image.pixelColor(kSide / 2 + int(0.6 * kDialSize / 2), kSide / 2);
@@ -191,7 +207,18 @@ private slots:
                  qPrintable(describe(knobRing)));
         const QColor lit = image.pixelColor(ringPoint(0));
         QVERIFY2(lit.blue() > 200 && lit.green() > 200, qPrintable(describe(lit)));
-        dial_->setProperty("shaderAvailable", true);
+    }
+
+    // The trainer's dial fills its inner ring clockwise from 12 o'clock with the progress.
+    void trainerProgress() {
+        dial_->setProperty("interactive", false);
+        dial_->setProperty("progress", 0.25);
+        const QImage image = grab("led_dial_trainer.png");
+        const QColor filled = image.pixelColor(knobRingPoint(-45));
+        QVERIFY2(filled.blue() > 150 && filled.blue() > filled.red() + 60,
+                 qPrintable(describe(filled)));
+        const QColor track = image.pixelColor(knobRingPoint(135));
+        QVERIFY2(track.value() < 90, qPrintable(describe(track)));
     }
 };
 

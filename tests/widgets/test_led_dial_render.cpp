@@ -127,6 +127,8 @@ private slots:
         dial_->setProperty("enabled", true);
         dial_->setProperty("interactive", true);
         dial_->setProperty("progress", QVariant());
+        dial_->setProperty("beatsPerMeasure", 4);
+        dial_->setProperty("playLevel", 1.0);
     }
 
     void litDownbeat() {
@@ -219,6 +221,26 @@ private slots:
                  qPrintable(describe(filled)));
         const QColor track = image.pixelColor(knobRingPoint(135));
         QVERIFY2(track.value() < 90, qPrintable(describe(track)));
+    }
+
+    // Stopped in 12/8: nothing lit, yet the downbeat keeps its soft glow.
+    void idleTwelveEight() {
+        dial_->setProperty("beatsPerMeasure", 12);
+        dial_->setProperty("currentBeat", -1);
+        dial_->setProperty("playLevel", 0.0);
+        dial_->setProperty("flashLevel", 0.0);
+        const QImage image = grab("led_dial_idle_12_8.png");
+        auto segmentMiddle = [](int index) {
+            const double angle = -kPi / 2 + (index + 0.5) * 2 * kPi / 12;
+            const double r = 0.955 * kDialSize / 2;
+            return QPoint(int(std::lround(kSide / 2 + r * std::cos(angle))),
+                          int(std::lround(kSide / 2 + r * std::sin(angle))));
+        };
+        const QColor downbeat = image.pixelColor(segmentMiddle(0));
+        const QColor other = image.pixelColor(segmentMiddle(6));
+        QVERIFY2(downbeat.blue() > other.blue() + 60 && downbeat.green() > other.green() + 40,
+                 qPrintable(describe(downbeat) + " vs " + describe(other)));
+        QVERIFY2(other.value() < 90, qPrintable(describe(other)));
     }
 };
 

@@ -28,7 +28,6 @@ Column {
             color: center.countingIn ? Theme.warning : Theme.accent
             font.pixelSize: center.dialSize >= 300 ? 56 : 44
             font.bold: true
-            font.features: { "tnum": 1 }
             visible: false
         }
         Glow {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 
 // Small line and solid icons drawn in code, so no icon font is needed.
 // name: "play", "stop", "pause", "plus", "minus", "up", "down".
@@ -15,32 +14,31 @@ Item {
     width: size
     height: size
 
-    Shape {
+    // Solid triangles: play points right, up and down point that way.
+    Canvas {
+        id: triangle
         anchors.fill: parent
-        preferredRendererType: Shape.CurveRenderer
         visible: icon.name === "play" || icon.name === "up" || icon.name === "down"
-
-        ShapePath {
-            strokeWidth: -1
-            fillColor: icon.color
-            startX: icon.name === "play" ? icon.size * 0.28 : icon.size * 0.2
-            startY: icon.name === "play" ? icon.size * 0.16
-                  : icon.name === "up" ? icon.size * 0.66 : icon.size * 0.34
-            PathLine {
-                x: icon.name === "play" ? icon.size * 0.86 : icon.size * 0.5
-                y: icon.name === "play" ? icon.size * 0.5
-                 : icon.name === "up" ? icon.size * 0.3 : icon.size * 0.7
+        rotation: icon.name === "play" ? 90 : icon.name === "down" ? 180 : 0
+        onPaint: {
+            const ctx = getContext("2d")
+            const s = icon.size
+            ctx.reset()
+            ctx.fillStyle = icon.color
+            ctx.beginPath()
+            if (icon.name === "play") {
+                ctx.moveTo(s * 0.16, s * 0.72); ctx.lineTo(s * 0.5, s * 0.14); ctx.lineTo(s * 0.84, s * 0.72)
+            } else {
+                ctx.moveTo(s * 0.2, s * 0.66); ctx.lineTo(s * 0.5, s * 0.3); ctx.lineTo(s * 0.8, s * 0.66)
             }
-            PathLine {
-                x: icon.name === "play" ? icon.size * 0.28 : icon.size * 0.8
-                y: icon.name === "play" ? icon.size * 0.84
-                 : icon.name === "up" ? icon.size * 0.66 : icon.size * 0.34
-            }
-            PathLine {
-                x: icon.name === "play" ? icon.size * 0.28 : icon.size * 0.2
-                y: icon.name === "play" ? icon.size * 0.16
-                 : icon.name === "up" ? icon.size * 0.66 : icon.size * 0.34
-            }
+            ctx.closePath()
+            ctx.fill()
+        }
+        Connections {
+            target: icon
+            function onNameChanged() { triangle.requestPaint() }
+            function onColorChanged() { triangle.requestPaint() }
+            function onSizeChanged() { triangle.requestPaint() }
         }
     }
 

@@ -9,6 +9,7 @@ ApplicationWindow {
     id: window
 
     required property HomePageState home
+    required property QtObject localeController
 
     title: "Pulvano"
     width: 640
@@ -20,7 +21,7 @@ ApplicationWindow {
     Material.accent: Theme.accent
     Material.primary: Theme.accent
     Material.background: Theme.surface
-    Material.foreground: Theme.onSurface
+    Material.foreground: Theme.textOnSurface
 
     Item {
         id: body

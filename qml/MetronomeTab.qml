@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Pulvano
+import Pulvano.Widgets
 
 // The "Fixed Tempo" tab: the dial with the tempo, −/TAP/+ and the play button.
 TabWrapper {
@@ -15,12 +16,25 @@ TabWrapper {
         width: tab.availableWidth
         height: tab.dialSize
 
-        LedDialPlaceholder {
+        LedDial {
             anchors.centerIn: parent
             size: tab.dialSize
-            home: tab.home
+            value: tab.home.bpm
+            min: tab.home.minBpm
+            max: tab.home.maxBpm
+            beatsPerMeasure: tab.home.beats
+            currentBeat: tab.home.currentBeat
+            beatLevels: tab.home.beatLevels
+            warning: tab.home.countingIn
+            enabled: tab.inputEnabled
+            interactive: true
+            accentColor: Theme.accent
+            playLevel: tab.home.playing ? 1.0 : 0.0
+            flashLevel: tab.home.flashLevel
+            playSeconds: tab.home.playSeconds
+            onValueRequested: value => tab.home.setBpm(value)
+
             DialCenter {
-                anchors.centerIn: parent
                 bpm: tab.home.bpm
                 dialSize: tab.dialSize
                 countingIn: tab.home.countingIn
@@ -38,7 +52,7 @@ TabWrapper {
         StepButton {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "minus"
-            action: tab.inputEnabled ? () => tab.home.setBpm(tab.home.bpm - 1) : null
+            onTrigger: tab.inputEnabled ? () => tab.home.setBpm(tab.home.bpm - 1) : null
         }
         Button {
             id: tap
@@ -69,7 +83,7 @@ TabWrapper {
         StepButton {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "plus"
-            action: tab.inputEnabled ? () => tab.home.setBpm(tab.home.bpm + 1) : null
+            onTrigger: tab.inputEnabled ? () => tab.home.setBpm(tab.home.bpm + 1) : null
         }
     }
 

@@ -6,14 +6,14 @@ AbstractButton {
     id: button
 
     property string iconName
-    property var action: null
+    property var onTrigger: null
 
-    enabled: action !== null
+    enabled: onTrigger !== null
     width: 40
     height: 40
     focusPolicy: Qt.NoFocus
     opacity: enabled ? 1 : 0.45
-    onClicked: if (action) action()
+    onClicked: if (onTrigger) onTrigger()
 
     background: Rectangle {
         radius: width / 2

@@ -4,9 +4,9 @@ import QtQuick
 // The dark LED theme: one accent colour marks every active or selected state.
 QtObject {
     readonly property color accent: "#3EE7F2"
-    readonly property color onAccent: "#06282C"
+    readonly property color textOnAccent: "#06282C"
     readonly property color surface: "#1B1F25"
-    readonly property color onSurface: "#D9DEE5"
+    readonly property color textOnSurface: "#D9DEE5"
     readonly property color containerHighest: "#2A303A"
     readonly property color containerHigh: "#232830"
     readonly property color containerLow: "#20242B"

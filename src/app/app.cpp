@@ -3,6 +3,7 @@
 #include "audio/openal_device.h"
 #include "core/system_time.h"
 #include "home/home_page_state.h"
+#include "l10n/locale_controller.h"
 #include "platform/qt_window_manager.h"
 #include "platform/wake_lock.h"
 #include "platform/window_frame_ticker.h"
@@ -18,6 +19,7 @@
 #include <cstdio>
 
 Q_IMPORT_QML_PLUGIN(PulvanoPlugin)
+Q_IMPORT_QML_PLUGIN(Pulvano_WidgetsPlugin)
 
 Q_LOGGING_CATEGORY(lcStartup, "pulvano.startup", QtWarningMsg)
 
@@ -54,6 +56,10 @@ int runApp(int argc, char* argv[]) {
     SystemTime& time = SystemTime::instance();
     JsonFileStore store(JsonFileStore::defaultPath(), time);
 
+    // The stored language comes first, so the first frame is already in it.
+    LocaleController locale(store, QLocale::system().uiLanguages());
+    locale.loadLocaleOverride();
+
     QtWindowManager windowManager;
     windowManager.applyOptions({QSize(640, 780), true, QStringLiteral("Pulvano")},
                                [&windowManager] {
@@ -67,9 +73,16 @@ int runApp(int argc, char* argv[]) {
     WindowFrameTicker ticker;
     ScreenSaverWakeLock wakeLock;
     HomePageState home({audio, time, time, ticker, windowManager, wakeLock, store});
+    home.clearLocaleOverride = [&locale] { return locale.saveLocaleOverride(std::nullopt); };
 
     QQmlApplicationEngine engine;
-    engine.setInitialProperties({{QStringLiteral("home"), QVariant::fromValue(&home)}});
+    // Static QML modules serve their files from resources.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QObject::connect(&locale, &LocaleController::languageChanged, &engine,
+                     &QQmlEngine::retranslate);
+    engine.setInitialProperties(
+        {{QStringLiteral("home"), QVariant::fromValue(&home)},
+         {QStringLiteral("localeController"), QVariant::fromValue<QObject*>(&locale)}});
     engine.load(QUrl(QStringLiteral("qrc:/Pulvano/Main.qml")));
     auto* window = engine.rootObjects().isEmpty()
                        ? nullptr

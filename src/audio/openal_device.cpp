@@ -5,6 +5,8 @@
 #include <AL/alext.h>
 #include <sndfile.h>
 
+#include <QFile>
+
 #include <algorithm>
 #include <cstring>
 
@@ -46,6 +48,14 @@ sf_count_t memTell(void* user) {
     return static_cast<MemoryFile*>(user)->pos;
 }
 
+// True when the kernel reports no sound card (or has no ALSA driver at all).
+bool noSoundCards() {
+    QFile cards(QStringLiteral("/proc/asound/cards"));
+    if (!cards.open(QIODevice::ReadOnly))
+        return true;
+    return cards.readAll().contains("no soundcards");
+}
+
 } // namespace
 
 OpenAlDevice::OpenAlDevice(Mode mode) : mode_(mode) {}
@@ -76,6 +86,10 @@ Completion OpenAlDevice::initialise() {
     // output is normal here, so keep it quiet unless asked otherwise.
     if (qEnvironmentVariableIsEmpty("ALSOFT_LOGLEVEL"))
         qputenv("ALSOFT_LOGLEVEL", "0");
+    // Probing the hardware backends on a machine without a sound card fills stderr with
+    // their libraries' complaints; without a card only a sound server can play anyway.
+    if (qEnvironmentVariableIsEmpty("ALSOFT_DRIVERS") && noSoundCards())
+        qputenv("ALSOFT_DRIVERS", "pulse");
 
     if (mode_ == Mode::Loopback) {
         auto openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(

@@ -117,11 +117,29 @@ QString resolveLocale(const std::optional<LocaleTag>& override,
         if (const QString match = matchOne(*override); !match.isEmpty())
             return match;
     if (!override) {
-        for (QString name : systemLanguages) {
+        QList<LocaleTag> preferred;
+        for (QString name : systemLanguages)
             // Some systems write POSIX names (zh_TW); the parts are the same.
-            name.replace(u'_', u'-');
-            if (const QString match = matchOne(parseTag(name)); !match.isEmpty())
-                return match;
+            preferred << parseTag(name.replace(u'_', u'-'));
+        for (qsizetype i = 0; i < preferred.size(); ++i) {
+            const QString match = matchOne(preferred[i]);
+            if (match.isEmpty())
+                continue;
+            // A language-only match gives way to a later preference of the same language
+            // that names its script: a Taiwanese desktop lists "zh-TW" before
+            // "zh-Hant-TW" and reads Traditional Chinese.
+            const QString language = normalizeLanguageCode(preferred[i].language);
+            if (preferred[i].script.isEmpty()) {
+                for (qsizetype j = i + 1; j < preferred.size(); ++j) {
+                    if (normalizeLanguageCode(preferred[j].language) != language ||
+                        preferred[j].script.isEmpty())
+                        continue;
+                    if (const QString scripted = tableLocaleFor(preferred[j]);
+                        !scripted.isEmpty() && scripted != match)
+                        return scripted;
+                }
+            }
+            return match;
         }
     }
     return QString::fromLatin1(kFallbackLocale);

@@ -100,6 +100,11 @@ private slots:
             << "" << QStringList{"zh-Hant-TW"} << "zh_Hant";
         QTest::addRow("Hant alone is Traditional") << "" << QStringList{"zh-Hant"} << "zh_Hant";
         QTest::addRow("Taiwan without script is Simplified") << "" << QStringList{"zh-TW"} << "zh";
+        // A Taiwanese desktop lists both; the later one names the script.
+        QTest::addRow("Taiwan desktop reads Traditional")
+            << "" << QStringList{"zh-TW", "zh-Hant-TW"} << "zh_Hant";
+        QTest::addRow("script of another language does not win")
+            << "" << QStringList{"de-DE", "zh-Hant-TW"} << "de";
         QTest::addRow("Hans is Simplified") << "" << QStringList{"zh-Hans-CN"} << "zh";
         QTest::addRow("region ignored") << "" << QStringList{"pt-BR"} << "pt";
         QTest::addRow("POSIX name") << "" << QStringList{"ru_RU"} << "ru";

@@ -4,6 +4,10 @@
 
 #include "settings/key_value_store.h"
 
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcState, "pulvano.state", QtWarningMsg)
+
 namespace pv {
 
 void HomePageState::setSettings(const HomeSettings& next) {
@@ -44,6 +48,8 @@ Completion HomePageState::loadSettings() {
         services_.window.setAlwaysOnTop(true);
     settingsLoaded_ = true;
     emit settingsChanged();
+    qCDebug(lcState) << "settings loaded: bpm" << settings_.bpm << "meter"
+                     << label(settings_.timeSignature);
     return Completion::completed();
 }
 

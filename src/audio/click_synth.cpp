@@ -76,7 +76,21 @@ int clickOffset(int beat, int pulse, int pulses, int bpm, double swing) {
     return int(nearest(((c + beat) * secondsPerBeat) * sampleRate));
 }
 
-Samples renderStep(const MeasureSound& in, int measures) {
+namespace {
+
+struct Click {
+    int offset;
+    ClickTimbre timbre;
+    double gain;
+};
+
+struct MeasurePlan {
+    qint64 length = 0;
+    std::vector<Click> clicks;
+};
+
+// The clicks of one measure with their clamped gains, in rendering order.
+MeasurePlan planMeasure(const MeasureSound& in, int measures) {
     if (in.levels.isEmpty())
         throw Error(QStringLiteral("The accent level list is empty"));
     if (in.beats < 1 || in.bpm < 1 || in.pulses < 1 || measures < 1)
@@ -87,17 +101,9 @@ Samples renderStep(const MeasureSound& in, int measures) {
     const double subVolume = std::clamp(in.subVolume, 0.0, 1.0);
     const double swing = std::clamp(in.swing, 0.5, 0.75);
 
-    const qint64 perMeasure = samplesPerMeasure(in.beats, in.bpm);
-    Samples buffer(size_t(perMeasure * measures), 0.0);
-
-    // The clicks of one measure, computed once and placed in every measure.
-    struct Click {
-        int offset;
-        ClickTimbre timbre;
-        double gain;
-    };
-    std::vector<Click> clicks;
-    clicks.reserve(size_t(in.beats) * in.pulses);
+    MeasurePlan plan;
+    plan.length = samplesPerMeasure(in.beats, in.bpm);
+    plan.clicks.reserve(size_t(in.beats) * in.pulses);
     for (int j = 0; j < in.beats; ++j) {
         for (int k = 0; k < in.pulses; ++k) {
             Click click{clickOffset(j, k, in.pulses, in.bpm, swing), in.subTimbre, 0.0};
@@ -119,17 +125,79 @@ Samples renderStep(const MeasureSound& in, int measures) {
                 }
             }
             if (click.gain > 0)
-                clicks.push_back(click);
+                plan.clicks.push_back(click);
         }
     }
+    return plan;
+}
+
+void writeHeader(char* p, quint32 samples) {
+    std::memcpy(p, "RIFF", 4);
+    putLE32(p + 4, 2 * samples + 36);
+    std::memcpy(p + 8, "WAVE", 4);
+    std::memcpy(p + 12, "fmt ", 4);
+    putLE32(p + 16, 16);
+    putLE16(p + 20, 1);
+    putLE16(p + 22, 1);
+    putLE32(p + 24, sampleRate);
+    putLE32(p + 28, sampleRate * 2);
+    putLE16(p + 32, 2);
+    putLE16(p + 34, 16);
+    std::memcpy(p + 36, "data", 4);
+    putLE32(p + 40, 2 * samples);
+}
+
+void encodeSamples(const double* in, qint64 n, unsigned char* out) {
+    for (qint64 i = 0; i < n; ++i) {
+        const double v = std::clamp(in[i], -1.0, 1.0) * 32767.0;
+        // Halves away from zero, without the cost of a library call per sample.
+        const int s = v >= 0 ? int(v + 0.5) : -int(-v + 0.5);
+        const quint16 u = quint16(qint16(s));
+        out[2 * i] = u & 0xff;
+        out[2 * i + 1] = u >> 8;
+    }
+}
+
+} // namespace
+
+Samples renderStep(const MeasureSound& in, int measures) {
+    const MeasurePlan plan = planMeasure(in, measures);
+    Samples buffer(size_t(plan.length * measures), 0.0);
     for (int m = 0; m < measures; ++m)
-        for (const Click& c : clicks)
-            addTimbre(buffer, m * perMeasure + c.offset, c.timbre, c.gain);
+        for (const Click& c : plan.clicks)
+            addTimbre(buffer, m * plan.length + c.offset, c.timbre, c.gain);
     return buffer;
 }
 
-QByteArray buildStepWav(const MeasureSound& sound, int measures) {
-    return encodeWav(renderStep(sound, measures));
+QByteArray buildStepWav(const MeasureSound& in, int measures) {
+    // Every measure holds the same clicks, and a click rings for at most one sine length,
+    // so a stage is: the first measure, then copies of a "steady" measure that also carries
+    // the tail of the previous measure's late clicks. Two measures are mixed and encoded;
+    // the rest is copied, which keeps a two-minute stage close to the cost of writing it.
+    const MeasurePlan plan = planMeasure(in, measures);
+    const qint64 length = plan.length;
+    // Only at tempos far beyond any control's range would a click outlast a measure.
+    if (length < sineLength)
+        return encodeWav(renderStep(in, measures));
+    const qint64 total = length * measures;
+    Samples first(size_t(length + sineLength), 0.0);
+    for (const Click& c : plan.clicks)
+        addTimbre(first, c.offset, c.timbre, c.gain);
+
+    QByteArray wav(int(headerSize + 2 * total), Qt::Uninitialized);
+    writeHeader(wav.data(), quint32(total));
+    auto* data = reinterpret_cast<unsigned char*>(wav.data() + headerSize);
+    encodeSamples(first.data(), length, data);
+    if (measures == 1)
+        return wav;
+
+    Samples steady(first.begin(), first.begin() + length);
+    for (qint64 i = 0; i < sineLength; ++i)
+        steady[size_t(i)] += first[size_t(length + i)];
+    encodeSamples(steady.data(), length, data + 2 * length);
+    for (int m = 2; m < measures; ++m)
+        std::memcpy(data + 2 * length * m, data + 2 * length, size_t(2 * length));
+    return wav;
 }
 
 QByteArray buildMeasureWav(const MeasureSound& sound) {
@@ -196,29 +264,9 @@ void addNoise(Samples& buffer, qint64 start, double amplitude) {
 QByteArray encodeWav(const Samples& samples) {
     const quint32 n = quint32(samples.size());
     QByteArray wav(int(headerSize + 2 * qsizetype(n)), Qt::Uninitialized);
-    char* p = wav.data();
-    std::memcpy(p, "RIFF", 4);
-    putLE32(p + 4, 2 * n + 36);
-    std::memcpy(p + 8, "WAVE", 4);
-    std::memcpy(p + 12, "fmt ", 4);
-    putLE32(p + 16, 16);
-    putLE16(p + 20, 1);
-    putLE16(p + 22, 1);
-    putLE32(p + 24, sampleRate);
-    putLE32(p + 28, sampleRate * 2);
-    putLE16(p + 32, 2);
-    putLE16(p + 34, 16);
-    std::memcpy(p + 36, "data", 4);
-    putLE32(p + 40, 2 * n);
-    unsigned char* out = reinterpret_cast<unsigned char*>(p + headerSize);
-    for (quint32 i = 0; i < n; ++i) {
-        const double v = std::clamp(samples[i], -1.0, 1.0) * 32767.0;
-        // Halves away from zero, without the cost of a library call per sample.
-        const int s = v >= 0 ? int(v + 0.5) : -int(-v + 0.5);
-        const quint16 u = quint16(qint16(s));
-        out[2 * i] = u & 0xff;
-        out[2 * i + 1] = u >> 8;
-    }
+    writeHeader(wav.data(), n);
+    encodeSamples(samples.data(), qint64(n),
+                  reinterpret_cast<unsigned char*>(wav.data() + headerSize));
     return wav;
 }
 

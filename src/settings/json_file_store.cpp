@@ -201,6 +201,8 @@ Completion JsonFileStore::setStringList(const QString& key, const QStringList& v
 
 Completion JsonFileStore::remove(const QString& key) {
     entries_.remove(key);
+    if (batching_)
+        return Completion::completed();
     return persist();
 }
 
@@ -210,7 +212,22 @@ bool JsonFileStore::contains(const QString& key) const {
 
 Completion JsonFileStore::put(const QString& key, const QString& kind, const QJsonValue& value) {
     entries_.insert(key, QJsonObject{{kind, value}});
+    if (batching_)
+        return Completion::completed();
     return persist();
+}
+
+Completion JsonFileStore::writeBatch(const std::function<Completion()>& writes) {
+    // Every write of a settings save rewrites and syncs the whole file; one rewrite for
+    // the group keeps a save from stalling the window for a tenth of a second.
+    const bool outer = !batching_;
+    batching_ = true;
+    Completion issued = writes();
+    if (!outer)
+        return issued;
+    batching_ = false;
+    const Completion persisted = persist();
+    return issued.failed() ? issued : persisted;
 }
 
 Completion JsonFileStore::persist() {

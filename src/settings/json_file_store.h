@@ -59,6 +59,7 @@ public:
     Completion setStringList(const QString& key, const QStringList& value) override;
     Completion remove(const QString& key) override;
     bool contains(const QString& key) const override;
+    Completion writeBatch(const std::function<Completion()>& writes) override;
 
 private:
     void load(const Clock& clock);
@@ -70,6 +71,8 @@ private:
     QString setAsidePath_;
     // Set when a file we could not read is still in the way; writing would destroy it.
     QString writeBlockedReason_;
+    // Inside writeBatch(): values change in memory and reach the disk once, at its end.
+    bool batching_ = false;
     QJsonObject entries_;
 };
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <optional>
 
 namespace pv {
@@ -31,6 +32,11 @@ public:
     virtual Completion setStringList(const QString& key, const QStringList& value) = 0;
     virtual Completion remove(const QString& key) = 0;
     virtual bool contains(const QString& key) const = 0;
+
+    // Issues a group of writes that belong together (a whole settings save). A store that
+    // writes to disk may gather them and reach the disk once, at the end; the returned
+    // completion then stands for that write. By default the writes simply run.
+    virtual Completion writeBatch(const std::function<Completion()>& writes) { return writes(); }
 };
 
 // A store that keeps its values in memory only; for tests and as the fallback when no

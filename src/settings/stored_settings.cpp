@@ -143,7 +143,7 @@ HomeSettings loadHomeSettings(const KeyValueStore& store) {
 }
 
 Completion saveHomeSettings(const HomeSettings& settings, KeyValueStore& store) {
-    return saveHomeSettingsAsync(settings, store);
+    return store.writeBatch([&] { return saveHomeSettingsAsync(settings, store).completion(); });
 }
 
 PresetSlots decodePresets(const std::optional<QStringList>& stored) {
@@ -208,7 +208,8 @@ QJsonObject trainerPresetFrom(const HomeSettings& s) {
 
 Completion savePresets(const PresetSlots& metroPresets, const PresetSlots& trainerPresets,
                        KeyValueStore& store) {
-    return savePresetsAsync(metroPresets, trainerPresets, store);
+    return store.writeBatch(
+        [&] { return savePresetsAsync(metroPresets, trainerPresets, store).completion(); });
 }
 
 } // namespace pv

@@ -198,6 +198,44 @@ private slots:
             QVERIFY(three.mid(44 + 2 * n * k, 2 * n) == one.mid(44));
     }
 
+    // The stage renderer mixes two measures and copies the rest; it must sound exactly
+    // like mixing every measure, including clicks that ring on into the next measure.
+    void stageEqualsMixingEveryMeasure_data() {
+        QTest::addColumn<int>("bpm");
+        QTest::addColumn<QString>("meter");
+        QTest::addColumn<int>("pulses");
+        QTest::addColumn<double>("swing");
+        QTest::addColumn<int>("measures");
+        QTest::addRow("400 bpm 12/8 thirty-seconds") << 400 << "twelveEight" << 8 << 0.5 << 5;
+        QTest::addRow("300 bpm 4/4 swung sixteenths") << 300 << "fourFour" << 4 << 0.75 << 4;
+        QTest::addRow("400 bpm 1/4 septuplets") << 400 << "oneFour" << 7 << 0.5 << 9;
+        QTest::addRow("60 bpm 3/4 quarters") << 60 << "threeFour" << 1 << 0.5 << 2;
+    }
+    void stageEqualsMixingEveryMeasure() {
+        QFETCH(int, bpm);
+        QFETCH(QString, meter);
+        QFETCH(int, pulses);
+        QFETCH(double, swing);
+        QFETCH(int, measures);
+        const TimeSignature ts = *timeSignatureByName(meter);
+        MeasureSound m;
+        m.bpm = bpm;
+        m.beats = beats(ts);
+        m.levels = defaultLevels(ts);
+        m.pulses = pulses;
+        m.swing = swing;
+        m.accentTimbre = ClickTimbre::tick;
+        m.subTimbre = ClickTimbre::wood;
+        const QByteArray fast = buildStepWav(m, measures);
+        const QByteArray reference = encodeWav(renderStep(m, measures));
+        QCOMPARE(fast.size(), reference.size());
+        QCOMPARE(fast.left(44), reference.left(44));
+        // Sums taken in another order may differ in the last bit, never by more.
+        for (qint64 i = 0; i < (fast.size() - 44) / 2; ++i)
+            QVERIFY2(std::abs(pcm(fast, i) - pcm(reference, i)) <= 1,
+                     qPrintable(QString::number(i)));
+    }
+
     // The first values of the noise burst follow the documented generator, whose right
     // shift sees the untruncated left shift.
     void noiseSequence() {

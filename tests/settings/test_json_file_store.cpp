@@ -271,6 +271,37 @@ private slots:
         QCOMPARE(reopened.getBool("alwaysOnTop"), true);
     }
 
+    // A batch reaches the disk once, at its end, and a failure of that one write fails
+    // the batch; the values stay readable either way.
+    void batchWritesOnceAtTheEnd() {
+        const QString path = freshPath(QStringLiteral("batch"));
+        JsonFileStore store(path, time);
+        QVERIFY(!store.setInt("bpm", 120).failed());
+        const QByteArray before = readAll(path);
+        const Completion saved = store.writeBatch([&] {
+            store.setInt("bpm", 130);
+            store.setString("timeSignature", "sixEight");
+            store.remove("missing");
+            // Nothing has reached the disk yet.
+            if (readAll(path) != before)
+                return Completion::failure("written early");
+            return Completion::completed();
+        });
+        QVERIFY(saved.isDone() && !saved.failed());
+        const JsonFileStore reopened(path, time);
+        QCOMPARE(reopened.getInt("bpm"), 130);
+        QCOMPARE(reopened.getString("timeSignature"), QStringLiteral("sixEight"));
+
+        Completion failed;
+        {
+            FileSizeLimit diskFull(8);
+            failed = store.writeBatch([&] { return store.setInt("bpm", 140); });
+        }
+        QVERIFY(failed.failed());
+        QCOMPARE(store.getInt("bpm"), 140);
+        QCOMPARE(JsonFileStore(path, time).getInt("bpm"), 130);
+    }
+
     void folderThatCannotBeCreatedFailsTheWrite() {
         const QString blocker = dir.filePath(QStringLiteral("blocker"));
         writeAll(blocker, "a file where the folder should be");

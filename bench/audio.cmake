@@ -1,0 +1,1 @@
+pulvano_add_benchmark(bench_click_synth SOURCES bench_click_synth.cpp LIBS pulvano_audio)

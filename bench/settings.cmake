@@ -1,0 +1,1 @@
+pulvano_add_benchmark(bench_settings_save SOURCES bench_settings_save.cpp LIBS pulvano_settings)

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "core/frame_ticker.h"
+#include "core/manual_time.h"
+#include "home/home_page_state.h"
+#include "platform/wake_lock.h"
+#include "recording_window_manager.h"
+#include "settings/recording_store.h"
+#include "support/scripted_audio_device.h"
+
+#include <QRegularExpression>
+#include <functional>
+
+namespace pv::test {
+
+// The home screen on virtual time: a scripted audio device, a frame ticker driven by the
+// test, a window manager and wake lock that only record, and an in-memory store that
+// records every key written. Engine steps run once time moves (runDue/advance).
+struct HomeRig {
+    ManualTime time;
+    ScriptedAudioDevice audio;
+    ManualFrameTicker ticker;
+    RecordingWindowManager window;
+    RecordingWakeLock wakeLock;
+    RecordingStore store;
+    HomePageState home{HomeServices{audio, time, time, ticker, window, wakeLock, store}};
+    int localeClears = 0;
+    int writtenWhenLocaleCleared = -1;
+
+    // `seed` fills the store as a previous run left it; loading happens in initState.
+    explicit HomeRig(const std::function<void(MemoryStore&)>& seed = {}, bool init = true) {
+        if (seed)
+            seed(store.values);
+        home.clearLocaleOverride = [this] {
+            ++localeClears;
+            writtenWhenLocaleCleared = int(store.written.size());
+            return Completion::completed();
+        };
+        if (init)
+            home.initState();
+    }
+
+    // Starts the metronome and lets the engine's queue run.
+    void start() {
+        home.startMetronome();
+        time.runDue();
+    }
+    // Moves virtual time on and shows one frame.
+    void frameAfter(Millis by) {
+        time.advance(by);
+        ticker.frame();
+    }
+    // The WAV image the main voice is playing, or nothing when no voice plays.
+    QByteArray playingWav() const {
+        if (audio.voices.size() != 1)
+            return {};
+        return audio.sounds.at(audio.voices.begin()->second).wav;
+    }
+    int loopStarts() const {
+        return int(audio.log.filter(QRegularExpression(QStringLiteral(" loop$"))).size());
+    }
+    int loads() const { return int(audio.log.filter(QStringLiteral("load ")).size()); }
+    QByteArray loopWav() const { return ClickSynth::buildMeasureWav(home.measureSound()); }
+};
+
+// Seeds for the store.
+inline void noCountIn(MemoryStore& s) {
+    s.setBool(QStringLiteral("countInEnabled"), false);
+}
+
+} // namespace pv::test

@@ -1,0 +1,394 @@
+#include "home_rig.h"
+
+#include <QTest>
+
+using namespace pv;
+using namespace pv::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+bool near(double a, double b) {
+    return std::abs(a - b) < 1e-9;
+}
+
+} // namespace
+
+class TestHomeTransport : public QObject {
+    Q_OBJECT
+private slots:
+    void beatIndexFollowsThePlayClock_data() {
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<int>("beat");
+        QTest::addRow("start") << 0 << 0;
+        QTest::addRow("end of beat 0") << 499 << 0;
+        QTest::addRow("beat 1 begins") << 500 << 1;
+        QTest::addRow("end of beat 1") << 999 << 1;
+        QTest::addRow("beat 2") << 1000 << 2;
+        QTest::addRow("last beat") << 1999 << 3;
+        QTest::addRow("next measure") << 2000 << 0;
+        QTest::addRow("much later") << 60'500 << 1;
+    }
+    void beatIndexFollowsThePlayClock() {
+        QFETCH(int, ms);
+        QFETCH(int, beat);
+        HomeRig r(noCountIn);
+        r.start();
+        QCOMPARE(r.loopStarts(), 1);
+        r.frameAfter(Millis(ms));
+        QCOMPARE(r.home.currentBeat(), beat);
+        QVERIFY(near(r.home.playSeconds(), ms / 1000.0));
+    }
+
+    // The display counts from when the sound started, not from the button press: a slow
+    // load delays the first beat on screen as much as it delays the sound.
+    void beatFollowsTheSoundNotThePress() {
+        HomeRig r(noCountIn);
+        r.audio.holdLoads = true;
+        r.start();
+        r.frameAfter(300ms);
+        QCOMPARE(r.home.currentBeat(), 0);
+        r.audio.completeLoads();
+        r.frameAfter(499ms);
+        QCOMPARE(r.home.currentBeat(), 0);
+        r.frameAfter(1ms);
+        QCOMPARE(r.home.currentBeat(), 1);
+    }
+
+    void flashDecaysAfterEachBeat_data() {
+        QTest::addColumn<bool>("flashEnabled");
+        QTest::addColumn<bool>("accentOnly");
+        QTest::addColumn<QString>("levels");
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<double>("flash");
+        const QString plain = "[3,1,2,1]";
+        QTest::addRow("downbeat") << true << false << plain << 0 << 1.0;
+        QTest::addRow("downbeat half way") << true << false << plain << 60 << 0.5;
+        QTest::addRow("downbeat just before the end") << true << false << plain << 119 << 1 / 120.0;
+        QTest::addRow("downbeat over") << true << false << plain << 120 << 0.0;
+        QTest::addRow("rest of beat 0") << true << false << plain << 700 << 0.0;
+        QTest::addRow("beat 1") << true << false << plain << 1000 << 0.6;
+        QTest::addRow("beat 1 half way") << true << false << plain << 1060 << 0.3;
+        QTest::addRow("beat 1, accent only") << true << true << plain << 1000 << 0.0;
+        QTest::addRow("downbeat, accent only") << true << true << plain << 0 << 1.0;
+        QTest::addRow("second measure") << true << false << plain << 4000 << 1.0;
+        QTest::addRow("muted downbeat still flashes") << true << false << "[0,3,3,3]" << 0 << 1.0;
+        QTest::addRow("flash off") << false << false << plain << 0 << 0.0;
+    }
+    void flashDecaysAfterEachBeat() {
+        QFETCH(bool, flashEnabled);
+        QFETCH(bool, accentOnly);
+        QFETCH(QString, levels);
+        QFETCH(int, ms);
+        QFETCH(double, flash);
+        HomeRig r([&](MemoryStore& s) {
+            noCountIn(s);
+            s.setInt("bpm", 60);
+            s.setBool("flashEnabled", flashEnabled);
+            s.setBool("flashAccentOnly", accentOnly);
+            s.setString("beatLevels", levels);
+        });
+        r.start();
+        r.frameAfter(Millis(ms));
+        QVERIFY2(near(r.home.flashLevel(), flash),
+                 qPrintable(QString::number(r.home.flashLevel())));
+    }
+
+    // One count-in walked through in order, so the blink has to switch both ways.
+    void countInBlinksWithoutFlash() {
+        HomeRig r([](MemoryStore& s) {
+            s.setInt("bpm", 60);
+            s.setBool("flashEnabled", true);
+        });
+        r.start();
+        struct Step {
+            int ms;
+            int beat;
+            bool blinkOn;
+        };
+        const Step steps[] = {{0, 0, true},    {499, 0, true},  {500, 0, false},  {999, 0, false},
+                              {1000, 1, true}, {1060, 1, true}, {3700, 3, false}, {3999, 3, false}};
+        int at = 0;
+        for (const Step& step : steps) {
+            r.frameAfter(Millis(step.ms - at));
+            at = step.ms;
+            QVERIFY(r.home.countingIn());
+            QCOMPARE(r.home.currentBeat(), step.beat);
+            QCOMPARE(r.home.countInBlinkOn(), step.blinkOn);
+            QCOMPARE(r.home.flashLevel(), 0.0);
+        }
+        // The loop that follows flashes again.
+        r.frameAfter(1ms);
+        QVERIFY(!r.home.countingIn());
+        QCOMPARE(r.home.flashLevel(), 1.0);
+    }
+
+    void tapTempo_data() {
+        QTest::addColumn<QList<int>>("taps");
+        QTest::addColumn<QList<int>>("bpmAfterEach");
+        // The store starts at 90 BPM, so a tap that sets nothing is visible.
+        QTest::addRow("six taps, the oldest dropped") << QList<int>{0, 600, 1100, 1600, 2100, 2600}
+                                                      << QList<int>{90, 100, 109, 112, 114, 120};
+        QTest::addRow("steady 500 ms") << QList<int>{0, 500, 1000} << QList<int>{90, 120, 120};
+        QTest::addRow("pause of 2.5 s starts a new series")
+            << QList<int>{0, 500, 3000, 3400} << QList<int>{90, 120, 120, 150};
+        QTest::addRow("exactly 2 s still counts") << QList<int>{0, 2000} << QList<int>{90, 30};
+        QTest::addRow("just over 2 s does not") << QList<int>{0, 2001} << QList<int>{90, 90};
+        QTest::addRow("two taps at one instant") << QList<int>{0, 0} << QList<int>{90, 400};
+    }
+    void tapTempo() {
+        QFETCH(QList<int>, taps);
+        QFETCH(QList<int>, bpmAfterEach);
+        HomeRig r([](MemoryStore& s) { s.setInt("bpm", 90); });
+        int at = 0;
+        for (int i = 0; i < taps.size(); ++i) {
+            r.time.advance(Millis(taps[i] - at));
+            at = taps[i];
+            r.home.onTapTempo();
+            QCOMPARE(r.home.bpm(), bpmAfterEach[i]);
+        }
+        QVERIFY(r.home.tapTimes().size() <= HomePageState::maxTaps);
+    }
+
+    void bpmStaysWithinLimits_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("requested");
+        QTest::addColumn<int>("bpm");
+        QTest::addRow("+ at 400") << 400 << 401 << 400;
+        QTest::addRow("- at 20") << 20 << 19 << 20;
+        QTest::addRow("+ at 399") << 399 << 400 << 400;
+        QTest::addRow("far above") << 120 << 100000 << 400;
+        QTest::addRow("negative") << 120 << -5 << 20;
+    }
+    void bpmStaysWithinLimits() {
+        QFETCH(int, from);
+        QFETCH(int, requested);
+        QFETCH(int, bpm);
+        HomeRig r([&](MemoryStore& s) { s.setInt("bpm", from); });
+        QCOMPARE(r.home.bpm(), from);
+        r.home.setBpm(requested);
+        QCOMPARE(r.home.bpm(), bpm);
+    }
+
+    // Catches a restart per change (a stuttering sound while dragging the dial) and a
+    // restart that cuts the old measure before the changes pause.
+    void tempoBurstRestartsOnce() {
+        HomeRig r(noCountIn);
+        r.start();
+        r.time.advance(1000ms);
+        const QByteArray oldWav = r.playingWav();
+        for (int i = 1; i <= 5; ++i) {
+            if (i > 1)
+                r.time.advance(25ms);
+            r.home.setBpm(120 + i);
+        }
+        r.frameAfter(149ms);
+        QCOMPARE(r.loads(), 1);
+        QCOMPARE(r.playingWav(), oldWav);
+        QCOMPARE(r.home.engine().playClock().elapsedMillis(), 1000 + 100 + 149);
+
+        r.frameAfter(1ms);
+        QCOMPARE(r.loads(), 2);
+        QCOMPARE(r.audio.log.mid(2),
+                 QStringList({"stop 1", "release 1", "load measure_2.wav", "play 2 loop"}));
+        QCOMPARE(r.home.bpm(), 125);
+        QCOMPARE(r.playingWav(), r.loopWav());
+        QCOMPARE(r.home.currentBeat(), 0);
+        QCOMPARE(r.home.engine().playClock().elapsedMicros(), 0);
+
+        r.time.advance(2000ms);
+        QCOMPARE(r.loads(), 2);
+    }
+
+    // A stopped metronome is only re-rendered when it starts again.
+    void tempoChangeWhileStoppedRendersNothing() {
+        HomeRig r(noCountIn);
+        r.home.setBpm(130);
+        r.time.advance(1000ms);
+        QCOMPARE(r.loads(), 0);
+        QVERIFY(!r.home.voiceRestartPending());
+    }
+
+    void loopFollowsTheCountIn_data() {
+        QTest::addColumn<bool>("countIn");
+        QTest::addColumn<int>("failPlays");
+        QTest::addColumn<int>("loopAtMs");
+        QTest::addRow("count-in of one 3/4 measure at 100 BPM") << true << 0 << 1800;
+        QTest::addRow("without count-in") << false << 0 << 0;
+        // Both attempts of the count-in voice fail; the measure still passes, counted from
+        // the failed second attempt.
+        QTest::addRow("count-in voice fails")
+            << true << 2 << 1800 + int(MetronomeEngine::retryDelay.count());
+    }
+    void loopFollowsTheCountIn() {
+        QFETCH(bool, countIn);
+        QFETCH(int, failPlays);
+        QFETCH(int, loopAtMs);
+        HomeRig r([&](MemoryStore& s) {
+            s.setInt("bpm", 100);
+            s.setString("timeSignature", "threeFour");
+            s.setBool("countInEnabled", countIn);
+        });
+        r.audio.failPlays = failPlays;
+        r.start();
+        if (loopAtMs > 0) {
+            QVERIFY(r.home.countingIn());
+            if (failPlays == 0)
+                QCOMPARE(r.playingWav(), ClickSynth::buildCountInWav(3, 100));
+            r.frameAfter(Millis(loopAtMs - 1));
+            QCOMPARE(r.loopStarts(), 0);
+            QVERIFY(r.home.countingIn());
+            r.frameAfter(1ms);
+        }
+        QCOMPARE(r.loopStarts(), 1);
+        QVERIFY(!r.home.countingIn());
+        QVERIFY(r.home.running());
+        QCOMPARE(r.playingWav(), r.loopWav());
+        r.frameAfter(0ms);
+        QCOMPARE(r.home.currentBeat(), 0);
+        r.time.advance(10s);
+        QCOMPARE(r.loopStarts(), 1);
+    }
+
+    // Catches a count-in timer that outlives stop or teardown and starts a loop nobody
+    // asked for.
+    void nothingStartsAfterTheCountInIsAbandoned_data() {
+        QTest::addColumn<bool>("dispose");
+        QTest::addColumn<int>("afterMs");
+        QTest::addRow("stop before the count-in sounds") << false << -1;
+        QTest::addRow("stop during the count-in") << false << 1000;
+        QTest::addRow("close before the count-in sounds") << true << -1;
+        QTest::addRow("close during the count-in") << true << 1000;
+    }
+    void nothingStartsAfterTheCountInIsAbandoned() {
+        QFETCH(bool, dispose);
+        QFETCH(int, afterMs);
+        HomeRig r([](MemoryStore& s) { s.setInt("bpm", 100); });
+        r.home.startMetronome();
+        if (afterMs >= 0) {
+            r.time.runDue();
+            QVERIFY(r.home.countInPending());
+            r.time.advance(Millis(afterMs));
+        }
+        if (dispose)
+            r.home.dispose();
+        else
+            r.home.stopMetronome();
+        r.time.advance(10s);
+        r.ticker.frame();
+        QCOMPARE(r.loopStarts(), 0);
+        QVERIFY(r.audio.voices.empty());
+        QVERIFY(!r.home.countInPending());
+        QVERIFY(!r.wakeLock.isEnabled());
+        QCOMPARE(r.window.listeners.isEmpty(), dispose);
+        if (!dispose) {
+            QVERIFY(!r.home.countingIn());
+            QCOMPARE(r.home.currentBeat(), -1);
+        }
+    }
+
+    void keys_data() {
+        QTest::addColumn<bool>("playing");
+        QTest::addColumn<int>("bpm");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<bool>("handled");
+        QTest::addColumn<bool>("playingAfter");
+        QTest::addColumn<int>("bpmAfter");
+        const int none = Qt::NoModifier;
+        QTest::addRow("Space starts")
+            << false << 120 << int(Qt::Key_Space) << none << 1 << true << true << 120;
+        QTest::addRow("Space stops")
+            << true << 120 << int(Qt::Key_Space) << none << 1 << true << false << 120;
+        QTest::addRow("Space twice")
+            << false << 120 << int(Qt::Key_Space) << none << 2 << true << false << 120;
+        QTest::addRow("Esc stops")
+            << true << 120 << int(Qt::Key_Escape) << none << 1 << true << false << 120;
+        QTest::addRow("Esc when stopped")
+            << false << 120 << int(Qt::Key_Escape) << none << 1 << true << false << 120;
+        QTest::addRow("Up") << false << 120 << int(Qt::Key_Up) << none << 1 << true << false << 121;
+        QTest::addRow("Down while playing")
+            << true << 120 << int(Qt::Key_Down) << none << 1 << true << true << 119;
+        QTest::addRow("Up held at 397")
+            << false << 397 << int(Qt::Key_Up) << none << 5 << true << false << 400;
+        QTest::addRow("Down held at 22")
+            << false << 22 << int(Qt::Key_Down) << none << 5 << true << false << 20;
+        QTest::addRow("Shift+Space") << false << 120 << int(Qt::Key_Space) << int(Qt::ShiftModifier)
+                                     << 1 << false << false << 120;
+        QTest::addRow("Ctrl+Up") << false << 120 << int(Qt::Key_Up) << int(Qt::ControlModifier) << 1
+                                 << false << false << 120;
+        QTest::addRow("Alt+Esc while playing") << true << 120 << int(Qt::Key_Escape)
+                                               << int(Qt::AltModifier) << 1 << false << true << 120;
+        QTest::addRow("other key")
+            << false << 120 << int(Qt::Key_A) << none << 1 << false << false << 120;
+    }
+    void keys() {
+        QFETCH(bool, playing);
+        QFETCH(int, bpm);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, presses);
+        QFETCH(bool, handled);
+        QFETCH(bool, playingAfter);
+        QFETCH(int, bpmAfter);
+        HomeRig r([&](MemoryStore& s) {
+            noCountIn(s);
+            s.setInt("bpm", bpm);
+        });
+        if (playing)
+            r.start();
+        const QStringList logBefore = r.audio.log;
+        // Key repeat arrives as repeated presses.
+        for (int i = 0; i < presses; ++i) {
+            QCOMPARE(r.home.handleKey(key, modifiers), handled);
+            r.time.runDue();
+        }
+        QCOMPARE(r.home.running(), playingAfter);
+        QCOMPARE(r.wakeLock.isEnabled(), playingAfter);
+        QCOMPARE(r.home.bpm(), bpmAfter);
+        r.time.advance(1s);
+        if (!handled || (key == Qt::Key_Escape && !playing)) {
+            // Nothing happened: no sound, nothing to save.
+            QCOMPARE(r.audio.log, logBefore);
+            QVERIFY(r.store.written.isEmpty());
+        }
+    }
+
+    void wakeLockAndTickerFollowPlayback_data() {
+        QTest::addColumn<bool>("countIn");
+        QTest::addRow("with count-in") << true;
+        QTest::addRow("without count-in") << false;
+    }
+    void wakeLockAndTickerFollowPlayback() {
+        QFETCH(bool, countIn);
+        HomeRig r([&](MemoryStore& s) {
+            s.setBool("countInEnabled", countIn);
+            s.setBool("flashEnabled", true);
+            s.setInt("bpm", 60);
+        });
+        QVERIFY(!r.ticker.isActive());
+        QVERIFY(!r.wakeLock.isEnabled());
+        r.home.startMetronome();
+        QVERIFY(r.wakeLock.isEnabled());
+        QVERIFY(r.ticker.isActive());
+        r.time.runDue();
+        r.frameAfter(1050ms);
+        QCOMPARE(r.home.currentBeat(), 1);
+        QCOMPARE(r.home.flashLevel() > 0, !countIn);
+
+        r.home.stopMetronome();
+        // The idle display shows at once, without waiting for a frame.
+        QCOMPARE(r.home.currentBeat(), -1);
+        QCOMPARE(r.home.flashLevel(), 0.0);
+        QVERIFY(!r.wakeLock.isEnabled());
+        QVERIFY(!r.ticker.isActive());
+        QVERIFY(!r.ticker.frame());
+        r.time.runDue();
+        QVERIFY(r.audio.voices.empty());
+        QCOMPARE(r.wakeLock.changes, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHomeTransport)
+#include "test_home_transport.moc"

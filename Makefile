@@ -18,6 +18,7 @@ build: configure
 	@cmake --build $(BUILD) --parallel $(JOBS)
 
 run: build
+	$(if $(DISPLAY)$(WAYLAND_DISPLAY)$(QT_QPA_PLATFORM),,$(error Pulvano needs a graphical desktop, but no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set)))
 	@$(BUILD)/src/app/pulvano
 
 test: build

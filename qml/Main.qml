@@ -27,6 +27,8 @@ ApplicationWindow {
         id: body
         anchors.fill: parent
         focus: true
+        // The screens are kept out of the accessibility tree.
+        Accessible.ignored: true
 
         // The home screen's keys act wherever the focus is inside the body, and repeat
         // while held.

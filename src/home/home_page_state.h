@@ -213,6 +213,7 @@ private:
     bool countingIn_ = false;
     bool countInBlinkOn_ = true;
     TimerHandle countInTimer_;
+    int countInGeneration_ = 0; // which count-in may still start the loop
     double flashLevel_ = 0.0;
     double playSeconds_ = 0.0;
     int stepIndex_ = 0;

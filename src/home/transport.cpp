@@ -29,6 +29,7 @@ Completion HomePageState::startMetronomeCountIn() {
 
 Async HomePageState::countInAsync() {
     auto alive = alive_;
+    const int start = ++countInGeneration_;
     setCountingIn(true);
     const int beatCount = beats();
     const int tempo = bpm();
@@ -36,7 +37,8 @@ Async HomePageState::countInAsync() {
     // The loop follows one measure after the count-in voice started. Without a working
     // audio output the count-in is silent, but the measure still passes and the
     // metronome moves on instead of staying in its count-in for good.
-    if (!*alive || !running_ || paused_ || planActive())
+    // A stop or a newer start while the voice was being set up owns the transport now.
+    if (!*alive || start != countInGeneration_ || !running_ || paused_ || planActive())
         co_return;
     const qint64 measureMs = ClickSynth::nearest(double(beatCount) * 60000.0 / tempo);
     countInTimer_ = services_.scheduler.singleShot(Millis(measureMs), [this] {
@@ -60,6 +62,7 @@ void HomePageState::stopMetronome() {
         return;
     voiceRestartTimer_.reset();
     countInTimer_.reset();
+    ++countInGeneration_;
     setCountingIn(false);
     countInOnResume_ = false;
     countInOnStart_ = false;

@@ -287,6 +287,28 @@ private slots:
         }
     }
 
+    // Stop and start again while the first count-in voice is still loading: only the
+    // second count-in may start the loop, one measure after its own voice.
+    void restartDuringTheCountInLoadStartsOneLoop() {
+        HomeRig r([](MemoryStore& s) { s.setInt("bpm", 100); });
+        r.audio.holdLoads = true;
+        r.home.startMetronome();
+        r.time.runDue();
+        r.home.stopMetronome();
+        r.home.startMetronome();
+        r.time.runDue();
+        r.audio.completeLoads(); // the first count-in finds itself overtaken
+        r.time.runDue();
+        r.time.advance(3s); // longer than the 2.4 s measure: a stale timer would fire
+        QCOMPARE(r.loopStarts(), 0);
+        r.audio.holdLoads = false;
+        r.audio.completeLoads();
+        r.time.runDue();
+        QVERIFY(r.home.countInPending());
+        r.time.advance(10s);
+        QCOMPARE(r.loopStarts(), 1);
+    }
+
     void keys_data() {
         QTest::addColumn<bool>("playing");
         QTest::addColumn<int>("bpm");

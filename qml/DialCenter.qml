@@ -24,6 +24,7 @@ Column {
 
         Label {
             id: number
+            objectName: "tempoNumber"
             text: center.bpm
             color: center.countingIn ? Theme.warning : Theme.accent
             font.pixelSize: center.dialSize >= 300 ? 56 : 44

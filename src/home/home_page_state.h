@@ -9,6 +9,8 @@
 #include "core/scheduler.h"
 #include "platform/wake_lock.h"
 #include "platform/window_manager.h"
+#include "practice/practice_clock.h"
+#include "practice/practice_plan.h"
 #include "settings/stored_settings.h"
 
 #include <QDateTime>
@@ -123,7 +125,7 @@ public:
     bool paused() const { return paused_; }
     bool playing() const { return running_ && !paused_; }
     bool countingIn() const { return countingIn_; }
-    bool planActive() const { return false; }
+    bool planActive() const { return plan_.has_value(); }
     bool transportBusy() const { return transportBusy_; }
     bool tabChangeBusy() const { return tabChangeBusy_; }
     int tabIndex() const { return tabIndex_; }
@@ -197,6 +199,7 @@ private:
     std::optional<Subdivision> swingRestoreSubdivision_;
     QList<qint64> tapTimes_; // monotonic microseconds of recent TAP presses
     TimerHandle voiceRestartTimer_;
+    std::unique_ptr<PracticeClock> practiceClock_; // created once the practice log is loaded
     TimerHandle clockTimer_;
     bool askingStillThere_ = false;
     int ticksSinceSave_ = 0;
@@ -216,14 +219,17 @@ private:
     int countInGeneration_ = 0; // which count-in may still start the loop
     double flashLevel_ = 0.0;
     double playSeconds_ = 0.0;
+    std::optional<PracticePlan> plan_; // the trainer's plan; none in metronome mode
     int stepIndex_ = 0;
     TimerHandle stepTimer_;
     int remainingSeconds_ = 0;
+    PracticePhase phase_ = PracticePhase::playing;
     bool lastMeasure_ = false;
     int measuresLeft_ = 0;
     qint64 completedStepsMs_ = 0;
     qint64 stepPlayedMs_ = 0;
     bool transportBusy_ = false;
+    std::optional<PracticePhase> resumePhase_;
     bool countInOnResume_ = false;
     bool countInOnStart_ = false;
 

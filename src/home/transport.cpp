@@ -125,7 +125,7 @@ void HomePageState::onTick() {
     setCurrentBeat(beatIndex);
 
     const double within = b - whole;
-    const bool countInPhase = countingIn_;
+    const bool countInPhase = countingIn_ || (plan_ && phase_ == PracticePhase::countIn);
     if (countInPhase) {
         const bool blinkOn = within < 0.5;
         if (blinkOn != countInBlinkOn_) {

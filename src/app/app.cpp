@@ -12,6 +12,9 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLoggingCategory>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -36,6 +39,33 @@ bool haveDisplay() {
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+// Whether OpenGL is drawn by the processor (Mesa's llvmpipe and kin, as on a machine
+// without a graphics card or under a virtual display).
+bool openGlIsSoftware() {
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+    surface.create();
+    if (!context.create() || !context.makeCurrent(&surface))
+        return false;
+    const auto* renderer =
+        reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
+    const QByteArray name = QByteArray(renderer ? renderer : "").toLower();
+    context.doneCurrent();
+    return name.contains("llvmpipe") || name.contains("softpipe") ||
+           name.contains("software rasterizer") || name.contains("swrast");
+}
+
+// Qt Quick on a software OpenGL redraws the whole window on every frame, which costs more
+// than a processor core while the dial animates; its own software renderer repaints only
+// what changed. The dial then paints its glow itself instead of running the glow program.
+void chooseSceneRenderer() {
+    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") ||
+        !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        return;
+    if (openGlIsSoftware())
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
 } // namespace
 
 int runApp(int argc, char* argv[]) {
@@ -52,6 +82,7 @@ int runApp(int argc, char* argv[]) {
     QGuiApplication::setOrganizationName(QStringLiteral("Pulvano"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Pulvano"));
     QQuickStyle::setStyle(QStringLiteral("Material"));
+    chooseSceneRenderer();
 
     SystemTime& time = SystemTime::instance();
     JsonFileStore store(JsonFileStore::defaultPath(), time);

@@ -48,6 +48,16 @@ sf_count_t memTell(void* user) {
     return static_cast<MemoryFile*>(user)->pos;
 }
 
+// True when OpenAL Soft is told to write its output to a WAV file instead of a device.
+bool waveWriterConfigured() {
+    if (qEnvironmentVariable("ALSOFT_DRIVERS").trimmed().startsWith(QLatin1String("wave")))
+        return true;
+    QFile conf(qEnvironmentVariable("ALSOFT_CONF"));
+    if (conf.fileName().isEmpty() || !conf.open(QIODevice::ReadOnly))
+        return false;
+    return conf.readAll().contains("[wave]");
+}
+
 // True when the kernel reports no sound card (or has no ALSA driver at all).
 bool noSoundCards() {
     QFile cards(QStringLiteral("/proc/asound/cards"));
@@ -118,6 +128,7 @@ Completion OpenAlDevice::initialise() {
         device_ = nullptr;
         return Completion::failure(QStringLiteral("Cannot create an OpenAL context"));
     }
+    setMixing(false);
     return Completion::completed();
 }
 
@@ -161,6 +172,7 @@ int OpenAlDevice::play(int sound, bool looping) {
     if (it == sounds_.end() || !makeCurrent())
         return -1;
     dropFinishedVoices();
+    setMixing(true);
     alGetError();
     ALuint source = 0;
     alGenSources(1, &source);
@@ -202,6 +214,8 @@ Completion OpenAlDevice::stop(int voice) {
         alDeleteSources(1, &it->second.source);
         voices_.erase(it);
     }
+    if (voices_.empty())
+        setMixing(false);
     return Completion::completed();
 }
 
@@ -220,7 +234,29 @@ Completion OpenAlDevice::releaseSound(int sound) {
     }
     alDeleteBuffers(1, &it->second);
     sounds_.erase(it);
+    if (voices_.empty())
+        setMixing(false);
     return Completion::completed();
+}
+
+void OpenAlDevice::setMixing(bool mixing) {
+    // With nothing to play the mixer would keep waking up to mix silence; pausing the
+    // output lets an idle program really sleep. The loopback device mixes only on request.
+    if (mixing == mixing_ || mode_ != Mode::Output || !device_)
+        return;
+    mixing_ = mixing;
+    if (!alcIsExtensionPresent(device_, "ALC_SOFT_pause_device"))
+        return;
+    // OpenAL Soft's WAV file writer, a debugging output chosen through its configuration,
+    // rewrites its header on pause and then writes on over it; it keeps mixing.
+    if (waveWriterConfigured())
+        return;
+    static const auto pause =
+        reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device_, "alcDevicePauseSOFT"));
+    static const auto resume =
+        reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device_, "alcDeviceResumeSOFT"));
+    if (pause && resume)
+        (mixing ? resume : pause)(device_);
 }
 
 void OpenAlDevice::setGlobalVolume(double volume) {

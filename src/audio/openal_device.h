@@ -41,6 +41,7 @@ public:
 private:
     bool makeCurrent() const;
     void dropFinishedVoices();
+    void setMixing(bool mixing);
 
     Mode mode_;
     ALCdevice* device_ = nullptr;
@@ -54,6 +55,7 @@ private:
     std::map<int, Voice> voices_;
     int nextSound_ = 1;
     int nextVoice_ = 1;
+    bool mixing_ = true;
 };
 
 } // namespace pv

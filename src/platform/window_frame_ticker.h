@@ -2,9 +2,11 @@
 
 #include "core/frame_ticker.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QTimer>
 
 namespace pv {
 
@@ -14,7 +16,7 @@ namespace pv {
 class WindowFrameTicker final : public QObject, public FrameTicker {
     Q_OBJECT
 public:
-    explicit WindowFrameTicker(QObject* parent = nullptr) : QObject(parent) {}
+    explicit WindowFrameTicker(QObject* parent = nullptr);
     void attach(QQuickWindow* window);
 
     void setCallback(std::function<void()> onFrame) override { onFrame_ = std::move(onFrame); }
@@ -27,6 +29,9 @@ private:
     QPointer<QQuickWindow> window_;
     std::function<void()> onFrame_;
     bool active_ = false;
+    QTimer nextFrame_;
+    QElapsedTimer sinceFrame_;
+    static constexpr qint64 framePeriodMs = 16;
 };
 
 } // namespace pv

@@ -188,7 +188,12 @@ private:
     MetronomeEngine engine_;
     FrameTicker& ticker_;
     bool tabChangeBusy_ = false;
+    std::optional<int> swipeStartTab_;
+    bool swipeWhileRunning_ = false;
+    bool swipeWithPlan_ = false;
+    bool swipePausedTrainer_ = false;
     int tabIndex_ = 0;
+    bool drawerCancelling_ = false;
     // The stored settings: bpm, timeSignature, subdivision, swingEnabled, swing,
     // beatLevels, volumes, timbres, flash and count-in switches, trainer settings,
     // alwaysOnTop and both preset lists.

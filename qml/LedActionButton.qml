@@ -19,7 +19,14 @@ Column {
         height: 68
         anchors.horizontalCenter: parent.horizontalCenter
 
+        SoftHalo {
+            visible: GraphicsInfo.api === GraphicsInfo.Software
+            anchors.fill: ring
+            strength: 0.35
+            reach: 10
+        }
         RectangularGlow {
+            visible: GraphicsInfo.api !== GraphicsInfo.Software
             anchors.fill: ring
             cornerRadius: ring.radius + glowRadius
             glowRadius: 10

@@ -17,7 +17,14 @@ Column {
         height: 72
         anchors.horizontalCenter: parent.horizontalCenter
 
+        SoftHalo {
+            visible: GraphicsInfo.api === GraphicsInfo.Software
+            anchors.fill: ring
+            strength: block.showsStop ? 0.55 : 0.3
+            reach: block.showsStop ? 13 : 9
+        }
         RectangularGlow {
+            visible: GraphicsInfo.api !== GraphicsInfo.Software
             anchors.fill: ring
             cornerRadius: ring.radius + glowRadius
             glowRadius: block.showsStop ? 13 : 9

@@ -48,7 +48,7 @@ Completion HomePageState::loadSettings() {
         services_.window.setAlwaysOnTop(true);
     settingsLoaded_ = true;
     emit settingsChanged();
-    qCDebug(lcState) << "settings loaded: bpm" << settings_.bpm << "meter"
+    qCDebug(lcState).noquote() << "settings loaded: bpm" << settings_.bpm << "meter"
                      << label(settings_.timeSignature);
     return Completion::completed();
 }

@@ -48,48 +48,83 @@ const QStringList presetKeyOrder = {
     QStringLiteral("smooth"),
 };
 
-// Awaits one write; a failure ends the coroutine and fails its completion.
-struct Written {
-    Completion completion;
-    bool await_ready() const noexcept { return completion.await_ready(); }
-    void await_suspend(std::coroutine_handle<> h) const { completion.await_suspend(h); }
-    void await_resume() const {
-        if (completion.failed())
-            throw Error(completion.error());
+// Issues the writes one after the other, each awaited before the next; the first failure
+// ends the sequence and fails its completion. The writes are named locals on purpose: g++ 12
+// destroys a temporary awaited in a co_await expression twice.
+Async writeInOrder(std::vector<std::function<Completion()>> writes) {
+    for (const auto& write : writes) {
+        const Completion written = write();
+        co_await written;
+        if (written.failed())
+            throw Error(written.error());
     }
-};
-
-Async saveHomeSettingsAsync(HomeSettings s, KeyValueStore& store) {
-    co_await Written{store.setInt(QStringLiteral("bpm"), s.bpm)};
-    co_await Written{store.setString(QStringLiteral("timeSignature"), memberName(s.timeSignature))};
-    co_await Written{store.setString(QStringLiteral("subdivision"), memberName(s.subdivision))};
-    co_await Written{store.setBool(QStringLiteral("swingEnabled"), s.swingEnabled)};
-    co_await Written{store.setDouble(QStringLiteral("swing"), s.swing)};
-    co_await Written{
-        store.setString(QStringLiteral("beatLevels"), compactJson(encodeLevels(s.beatLevels)))};
-    co_await Written{store.setBool(QStringLiteral("flashEnabled"), s.flashEnabled)};
-    co_await Written{store.setBool(QStringLiteral("countInEnabled"), s.countInEnabled)};
-    co_await Written{store.setBool(QStringLiteral("practiceEndSustain"), s.practiceEndSustain)};
-    co_await Written{store.setInt(QStringLiteral("practiceMinutes"), s.practiceMinutes)};
-    co_await Written{store.setInt(QStringLiteral("practiceStartBpm"),
-                                  roundHalfAwayFromZero(s.practiceRange.start))};
-    co_await Written{
-        store.setInt(QStringLiteral("practiceEndBpm"), roundHalfAwayFromZero(s.practiceRange.end))};
-    co_await Written{store.setDouble(QStringLiteral("smoothness"), s.smoothness)};
-    co_await Written{store.setDouble(QStringLiteral("masterVolume"), s.masterVolume)};
-    co_await Written{store.setDouble(QStringLiteral("volAccent"), s.volAccent)};
-    co_await Written{store.setDouble(QStringLiteral("volSub"), s.volSub)};
-    co_await Written{store.setString(QStringLiteral("soundAccent"), memberName(s.soundAccent))};
-    co_await Written{store.setString(QStringLiteral("soundNormal"), memberName(s.soundNormal))};
-    co_await Written{store.setString(QStringLiteral("soundSub"), memberName(s.soundSub))};
-    co_await Written{store.setBool(QStringLiteral("flashAccentOnly"), s.flashAccentOnly)};
-    co_await Written{store.setDouble(QStringLiteral("volNormal"), s.volNormal)};
-    co_await Written{store.setBool(QStringLiteral("alwaysOnTop"), s.alwaysOnTop)};
 }
 
-Async savePresetsAsync(PresetSlots metro, PresetSlots trainer, KeyValueStore& store) {
-    co_await Written{store.setStringList(QStringLiteral("metroPresets"), encodePresets(metro))};
-    co_await Written{store.setStringList(QStringLiteral("trainerPresets"), encodePresets(trainer))};
+Completion saveHomeSettingsInOrder(const HomeSettings& s, KeyValueStore& store) {
+    // Each write is issued only when the previous one has finished, so the thunks hold
+    // their own copy of the settings; the store must outlive the sequence.
+    const auto v = std::make_shared<const HomeSettings>(s);
+    return writeInOrder({
+        [v, &store] { return store.setInt(QStringLiteral("bpm"), v->bpm); },
+        [v, &store] {
+            return store.setString(QStringLiteral("timeSignature"), memberName(v->timeSignature));
+        },
+        [v, &store] {
+            return store.setString(QStringLiteral("subdivision"), memberName(v->subdivision));
+        },
+        [v, &store] { return store.setBool(QStringLiteral("swingEnabled"), v->swingEnabled); },
+        [v, &store] { return store.setDouble(QStringLiteral("swing"), v->swing); },
+        [v, &store] {
+            return store.setString(QStringLiteral("beatLevels"),
+                                   compactJson(encodeLevels(v->beatLevels)));
+        },
+        [v, &store] { return store.setBool(QStringLiteral("flashEnabled"), v->flashEnabled); },
+        [v, &store] { return store.setBool(QStringLiteral("countInEnabled"), v->countInEnabled); },
+        [v, &store] {
+            return store.setBool(QStringLiteral("practiceEndSustain"), v->practiceEndSustain);
+        },
+        [v, &store] { return store.setInt(QStringLiteral("practiceMinutes"), v->practiceMinutes); },
+        [v, &store] {
+            return store.setInt(QStringLiteral("practiceStartBpm"),
+                                roundHalfAwayFromZero(v->practiceRange.start));
+        },
+        [v, &store] {
+            return store.setInt(QStringLiteral("practiceEndBpm"),
+                                roundHalfAwayFromZero(v->practiceRange.end));
+        },
+        [v, &store] { return store.setDouble(QStringLiteral("smoothness"), v->smoothness); },
+        [v, &store] { return store.setDouble(QStringLiteral("masterVolume"), v->masterVolume); },
+        [v, &store] { return store.setDouble(QStringLiteral("volAccent"), v->volAccent); },
+        [v, &store] { return store.setDouble(QStringLiteral("volSub"), v->volSub); },
+        [v, &store] {
+            return store.setString(QStringLiteral("soundAccent"), memberName(v->soundAccent));
+        },
+        [v, &store] {
+            return store.setString(QStringLiteral("soundNormal"), memberName(v->soundNormal));
+        },
+        [v, &store] {
+            return store.setString(QStringLiteral("soundSub"), memberName(v->soundSub));
+        },
+        [v, &store] {
+            return store.setBool(QStringLiteral("flashAccentOnly"), v->flashAccentOnly);
+        },
+        [v, &store] { return store.setDouble(QStringLiteral("volNormal"), v->volNormal); },
+        [v, &store] { return store.setBool(QStringLiteral("alwaysOnTop"), v->alwaysOnTop); },
+    });
+}
+
+Completion savePresetsInOrder(const PresetSlots& metro, const PresetSlots& trainer,
+                              KeyValueStore& store) {
+    const QStringList metroTexts = encodePresets(metro);
+    const QStringList trainerTexts = encodePresets(trainer);
+    return writeInOrder({
+        [metroTexts, &store] {
+            return store.setStringList(QStringLiteral("metroPresets"), metroTexts);
+        },
+        [trainerTexts, &store] {
+            return store.setStringList(QStringLiteral("trainerPresets"), trainerTexts);
+        },
+    });
 }
 
 } // namespace
@@ -143,7 +178,7 @@ HomeSettings loadHomeSettings(const KeyValueStore& store) {
 }
 
 Completion saveHomeSettings(const HomeSettings& settings, KeyValueStore& store) {
-    return store.writeBatch([&] { return saveHomeSettingsAsync(settings, store).completion(); });
+    return store.writeBatch([&] { return saveHomeSettingsInOrder(settings, store); });
 }
 
 PresetSlots decodePresets(const std::optional<QStringList>& stored) {
@@ -209,7 +244,7 @@ QJsonObject trainerPresetFrom(const HomeSettings& s) {
 Completion savePresets(const PresetSlots& metroPresets, const PresetSlots& trainerPresets,
                        KeyValueStore& store) {
     return store.writeBatch(
-        [&] { return savePresetsAsync(metroPresets, trainerPresets, store).completion(); });
+        [&] { return savePresetsInOrder(metroPresets, trainerPresets, store); });
 }
 
 } // namespace pv

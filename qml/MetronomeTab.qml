@@ -91,8 +91,8 @@ TabWrapper {
 
     PlayButton {
         anchors.horizontalCenter: parent.horizontalCenter
-        showsStop: tab.home.running && !tab.home.planActive
+        showsStop: tab.home.playShowsStop
         busy: tab.home.transportBusy || tab.home.tabChangeBusy
-        onPressed: showsStop ? tab.home.stopMetronome() : tab.home.startMetronome()
+        onPressed: tab.home.onPlayButton()
     }
 }

@@ -53,6 +53,7 @@ class HomePageState : public QObject, public WindowListener {
     Q_PROPERTY(bool paused READ paused NOTIFY transportChanged)
     Q_PROPERTY(bool playing READ playing NOTIFY transportChanged)
     Q_PROPERTY(bool countingIn READ countingIn NOTIFY transportChanged)
+    Q_PROPERTY(bool playShowsStop READ playShowsStop NOTIFY transportChanged)
     Q_PROPERTY(bool planActive READ planActive NOTIFY transportChanged)
     Q_PROPERTY(bool transportBusy READ transportBusy NOTIFY transportChanged)
     Q_PROPERTY(bool tabChangeBusy READ tabChangeBusy NOTIFY transportChanged)
@@ -87,6 +88,8 @@ public:
     Q_INVOKABLE void stopMetronome();
     Q_INVOKABLE void setBpm(int value);
     Q_INVOKABLE void onTapTempo();
+    // The metronome tab's play button: stop while the metronome runs, start otherwise.
+    Q_INVOKABLE void onPlayButton();
     Completion restart();
     Completion startMetronomeCountIn();
     void scheduleVoiceRestart();
@@ -125,6 +128,7 @@ public:
     bool paused() const { return paused_; }
     bool playing() const { return running_ && !paused_; }
     bool countingIn() const { return countingIn_; }
+    bool playShowsStop() const { return running_ && !planActive(); }
     bool planActive() const { return plan_.has_value(); }
     bool transportBusy() const { return transportBusy_; }
     bool tabChangeBusy() const { return tabChangeBusy_; }

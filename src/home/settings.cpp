@@ -49,7 +49,7 @@ Completion HomePageState::loadSettings() {
     settingsLoaded_ = true;
     emit settingsChanged();
     qCDebug(lcState).noquote() << "settings loaded: bpm" << settings_.bpm << "meter"
-                     << label(settings_.timeSignature);
+                               << label(settings_.timeSignature);
     return Completion::completed();
 }
 

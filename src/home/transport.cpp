@@ -71,6 +71,15 @@ void HomePageState::stopMetronome() {
     engine_.stop();
 }
 
+void HomePageState::onPlayButton() {
+    if (transportBusy_ || tabChangeBusy_)
+        return;
+    if (playShowsStop())
+        stopMetronome();
+    else
+        startMetronome();
+}
+
 void HomePageState::setBpm(int value) {
     if (planActive())
         return;

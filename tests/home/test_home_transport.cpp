@@ -377,6 +377,20 @@ private slots:
         }
     }
 
+    // The play button shows stop exactly while the metronome runs and toggles it.
+    void playButtonTogglesTheMetronome() {
+        HomeRig r(noCountIn);
+        QVERIFY(!r.home.playShowsStop());
+        r.home.onPlayButton();
+        r.time.runDue();
+        QVERIFY(r.home.running() && r.home.playShowsStop());
+        QCOMPARE(r.loopStarts(), 1);
+        r.home.onPlayButton();
+        r.time.runDue();
+        QVERIFY(!r.home.running() && !r.home.playShowsStop());
+        QVERIFY(r.audio.voices.empty());
+    }
+
     void wakeLockAndTickerFollowPlayback_data() {
         QTest::addColumn<bool>("countIn");
         QTest::addRow("with count-in") << true;

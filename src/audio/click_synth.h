@@ -1,6 +1,6 @@
 #pragma once
 
-#include "meter.h"
+#include "music/meter.h"
 
 #include <QByteArray>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/click_synth.h"
-#include "audio/meter.h"
+#include "music/meter.h"
 #include "audio/metronome_engine.h"
 #include "core/async.h"
 #include "core/clock.h"

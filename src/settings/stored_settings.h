@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/meter.h"
+#include "music/meter.h"
 #include "core/async.h"
 
 #include <QJsonObject>

@@ -1,4 +1,4 @@
-#include "audio/meter.h"
+#include "music/meter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

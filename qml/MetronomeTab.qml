@@ -8,8 +8,9 @@ TabWrapper {
     id: tab
 
     required property HomePageState home
+    readonly property MetronomeTransport transport: home.transport
     readonly property real dialSize: Math.max(240, Math.min(340, availableWidth - 16))
-    readonly property bool inputEnabled: !home.planActive
+    readonly property bool inputEnabled: !home.trainer.planActive
 
     Item {
         id: dialSlot
@@ -23,22 +24,22 @@ TabWrapper {
             min: tab.home.minBpm
             max: tab.home.maxBpm
             beatsPerMeasure: tab.home.beats
-            currentBeat: tab.home.currentBeat
+            currentBeat: tab.transport.currentBeat
             beatLevels: tab.home.beatLevels
-            warning: tab.home.countingIn
+            warning: tab.transport.countingIn
             enabled: tab.inputEnabled
             interactive: true
             accentColor: Theme.accent
             playLevel: tab.home.playing ? 1.0 : 0.0
-            flashLevel: tab.home.flashLevel
-            playSeconds: tab.home.playSeconds
-            onValueRequested: value => tab.home.setBpm(value)
+            flashLevel: tab.transport.flashLevel
+            playSeconds: tab.transport.playSeconds
+            onValueRequested: value => tab.transport.setBpm(value)
 
             DialCenter {
                 bpm: tab.home.bpm
                 dialSize: tab.dialSize
-                countingIn: tab.home.countingIn
-                blinkOn: tab.home.countInBlinkOn
+                countingIn: tab.transport.countingIn
+                blinkOn: tab.transport.countInBlinkOn
             }
         }
     }
@@ -52,7 +53,7 @@ TabWrapper {
         StepButton {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "minus"
-            onTrigger: tab.inputEnabled ? () => tab.home.setBpm(tab.home.bpm - 1) : null
+            onTrigger: tab.inputEnabled ? () => tab.transport.setBpm(tab.home.bpm - 1) : null
         }
         Button {
             id: tap
@@ -63,7 +64,7 @@ TabWrapper {
             text: "TAP"
             font.pixelSize: 13
             font.letterSpacing: 3
-            onPressed: tab.home.onTapTempo()
+            onPressed: tab.transport.onTapTempo()
             contentItem: Label {
                 text: tap.text
                 font: tap.font
@@ -83,7 +84,7 @@ TabWrapper {
         StepButton {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "plus"
-            onTrigger: tab.inputEnabled ? () => tab.home.setBpm(tab.home.bpm + 1) : null
+            onTrigger: tab.inputEnabled ? () => tab.transport.setBpm(tab.home.bpm + 1) : null
         }
     }
 
@@ -91,8 +92,8 @@ TabWrapper {
 
     PlayButton {
         anchors.horizontalCenter: parent.horizontalCenter
-        showsStop: tab.home.playShowsStop
-        busy: tab.home.transportBusy || tab.home.tabChangeBusy
-        onPressed: tab.home.onPlayButton()
+        showsStop: tab.transport.playShowsStop
+        busy: tab.home.trainer.transportBusy || tab.home.tabs.tabChangeBusy
+        onPressed: tab.transport.onPlayButton()
     }
 }

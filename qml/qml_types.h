@@ -1,13 +1,53 @@
 #pragma once
 
 #include "home/home_page_state.h"
+#include "home/tabs.h"
+#include "home/trainer_run.h"
+#include "home/transport.h"
+#include "home/user_questions.h"
+#include "home/window_modes.h"
 
 #include <QtQml/qqml.h>
 
-// The C++ types the views see.
+// The C++ types the views see. All are created by the application.
 struct HomePageStateForeign {
     Q_GADGET
     QML_FOREIGN(pv::HomePageState)
     QML_NAMED_ELEMENT(HomePageState)
     QML_UNCREATABLE("The home state is created by the application")
+};
+
+struct MetronomeTransportForeign {
+    Q_GADGET
+    QML_FOREIGN(pv::MetronomeTransport)
+    QML_NAMED_ELEMENT(MetronomeTransport)
+    QML_UNCREATABLE("A part of the home state")
+};
+
+struct TrainerRunForeign {
+    Q_GADGET
+    QML_FOREIGN(pv::TrainerRun)
+    QML_NAMED_ELEMENT(TrainerRun)
+    QML_UNCREATABLE("A part of the home state")
+};
+
+struct HomeTabsForeign {
+    Q_GADGET
+    QML_FOREIGN(pv::HomeTabs)
+    QML_NAMED_ELEMENT(HomeTabs)
+    QML_UNCREATABLE("A part of the home state")
+};
+
+struct WindowModesForeign {
+    Q_GADGET
+    QML_FOREIGN(pv::WindowModes)
+    QML_NAMED_ELEMENT(WindowModes)
+    QML_UNCREATABLE("A part of the home state")
+};
+
+struct QuestionHostForeign {
+    Q_GADGET
+    QML_FOREIGN(pv::QuestionHost)
+    QML_NAMED_ELEMENT(QuestionHost)
+    QML_UNCREATABLE("The question host is created by the application")
 };

@@ -1,23 +1,28 @@
 #include "app.h"
 
 #include "audio/openal_device.h"
+#include "core/random_source.h"
 #include "core/system_time.h"
 #include "home/home_page_state.h"
+#include "home/user_questions.h"
 #include "l10n/locale_controller.h"
+#include "platform/audio_startup.h"
 #include "platform/qt_window_manager.h"
+#include "platform/renderer_policy.h"
+#include "platform/url_opener.h"
 #include "platform/wake_lock.h"
 #include "platform/window_frame_ticker.h"
+#include "practice/practice_store.h"
 #include "settings/json_file_store.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLoggingCategory>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
 
@@ -37,33 +42,6 @@ bool haveDisplay() {
         return true;
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-// Whether OpenGL is drawn by the processor (Mesa's llvmpipe and kin, as on a machine
-// without a graphics card or under a virtual display).
-bool openGlIsSoftware() {
-    QOpenGLContext context;
-    QOffscreenSurface surface;
-    surface.create();
-    if (!context.create() || !context.makeCurrent(&surface))
-        return false;
-    const auto* renderer =
-        reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
-    const QByteArray name = QByteArray(renderer ? renderer : "").toLower();
-    context.doneCurrent();
-    return name.contains("llvmpipe") || name.contains("softpipe") ||
-           name.contains("software rasterizer") || name.contains("swrast");
-}
-
-// Qt Quick on a software OpenGL redraws the whole window on every frame, which costs more
-// than a processor core while the dial animates; its own software renderer repaints only
-// what changed. The dial then paints its glow itself instead of running the glow program.
-void chooseSceneRenderer() {
-    if (!qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") ||
-        !qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
-        return;
-    if (openGlIsSoftware())
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
 } // namespace
@@ -100,10 +78,17 @@ int runApp(int argc, char* argv[]) {
                                    windowManager.focus();
                                });
 
+    applyAudioStartupPolicy();
     OpenAlDevice audio;
     WindowFrameTicker ticker;
     ScreenSaverWakeLock wakeLock;
-    HomePageState home({audio, time, time, ticker, windowManager, wakeLock, store});
+    PracticeStore practiceLog(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
+                              time);
+    QuestionHost questions;
+    SeededRandom random(QRandomGenerator::system()->generate());
+    DesktopUrlOpener urls;
+    HomePageState home({audio, time, time, ticker, windowManager, wakeLock, store, practiceLog,
+                        questions, random, urls});
     home.clearLocaleOverride = [&locale] { return locale.saveLocaleOverride(std::nullopt); };
 
     QQmlApplicationEngine engine;

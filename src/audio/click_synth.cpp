@@ -270,4 +270,21 @@ QByteArray encodeWav(const Samples& samples) {
     return wav;
 }
 
+qint64 wavDuration(const QByteArray& wav) {
+    constexpr qint64 oneSecond = 1'000'000;
+    if (wav.size() < headerSize)
+        return oneSecond;
+    const auto le32 = [&](int at) {
+        quint32 v = 0;
+        for (int i = 3; i >= 0; --i)
+            v = (v << 8) | quint8(wav[at + i]);
+        return v;
+    };
+    const quint32 byteRate = le32(28);
+    const quint32 dataLength = le32(40);
+    if (byteRate == 0)
+        return oneSecond;
+    return qint64(std::ceil(double(dataLength) * 1'000'000.0 / double(byteRate)));
+}
+
 } // namespace pv::ClickSynth

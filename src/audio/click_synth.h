@@ -68,6 +68,10 @@ void addSine(Samples& buffer, qint64 start, double amplitude, double decayRate, 
 void addNoise(Samples& buffer, qint64 start, double amplitude);
 
 QByteArray encodeWav(const Samples& samples);
+// Length of a WAV image as encodeWav writes it, in microseconds, read from its header:
+// ceil(data length / byte rate). A buffer too short for a header, or one whose byte rate
+// is 0, counts as one second.
+qint64 wavDuration(const QByteArray& wav);
 
 } // namespace ClickSynth
 } // namespace pv

@@ -13,31 +13,27 @@ const QString invalidVoice = QStringLiteral("The audio engine returned an invali
 const QString invalidTunerVoice =
     QStringLiteral("The audio engine returned an invalid tuner voice handle");
 const QString unableToStart = QStringLiteral("Unable to start metronome audio");
-
-quint32 readLE32(const QByteArray& bytes, int at) {
-    quint32 v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | quint8(bytes[at + i]);
-    return v;
-}
 } // namespace
 
 MetronomeEngine::MetronomeEngine(AudioDevice& audio, const Clock& clock, Scheduler& scheduler)
-    : audio_(audio), scheduler_(scheduler), playClock_(clock),
-      alive_(std::make_shared<bool>(true)) {}
+    : audio_(audio),
+      scheduler_(scheduler), main_{"measure_", 2, true, true, invalidVoice, {}, {}, 0},
+      effect_{"effect_", 1, false, false, {}, {}, {}, 0}, tuner_{"tuner_",          1,  true, false,
+                                                                 invalidTunerVoice, {}, {},   0},
+      playClock_(clock) {}
 
 MetronomeEngine::~MetronomeEngine() {
-    *alive_ = false;
+    life_.retire();
     // Queued work dies with the engine; release what is still held right away.
     effectStopTimer_.reset();
     queueKick_.reset();
     retryTimer_.reset();
-    for (auto* voice : {&mainVoice_, &tunerVoice_, &effectVoice_})
-        if (*voice)
-            audio_.stop(**voice);
-    for (auto* sound : {&mainSound_, &tunerSound_, &effectSound_})
-        if (*sound)
-            audio_.releaseSound(**sound);
+    for (Voice* voice : {&main_, &tuner_, &effect_}) {
+        if (voice->handle)
+            audio_.stop(*voice->handle);
+        if (voice->sound)
+            audio_.releaseSound(*voice->sound);
+    }
 }
 
 Completion MetronomeEngine::init() {
@@ -46,9 +42,9 @@ Completion MetronomeEngine::init() {
         return Completion::completed();
     }
     Completion result;
-    auto alive = alive_;
-    audio_.initialise().then([this, alive, result](const Completion& done) mutable {
-        if (!*alive)
+    const auto ticket = life_.current();
+    audio_.initialise().then([this, ticket, result](const Completion& done) mutable {
+        if (!ticket.ownerAlive())
             return;
         if (done.failed()) {
             // Normal on a machine without sound: the program carries on silently.
@@ -81,11 +77,11 @@ void MetronomeEngine::runNext() {
     Queued next = std::move(queue_.front());
     queue_.pop_front();
     Completion outcome = next.operation();
-    auto alive = alive_;
-    outcome.then([this, alive, done = next.done](const Completion& result) mutable {
+    const auto ticket = life_.current();
+    outcome.then([this, ticket, done = next.done](const Completion& result) mutable {
         // A failed operation never blocks the ones behind it.
         result.failed() ? done.fail(result.error()) : done.finish();
-        if (*alive)
+        if (ticket.ownerAlive())
             runNext();
     });
 }
@@ -96,114 +92,137 @@ Completion MetronomeEngine::sleep(Millis delay) {
     return woken;
 }
 
+Async MetronomeEngine::playOn(Voice& voice, QByteArray wav, bool looping, int g) {
+    const auto ticket = life_.current();
+    co_await release(voice);
+    if (!ticket.ownerAlive())
+        co_return;
+    QString lastError;
+    for (int attempt = 0; attempt < voice.attempts; ++attempt) {
+        if (attempt > 0) {
+            // A freshly started audio engine may refuse the first play.
+            co_await sleep(retryDelay);
+            if (!ticket.ownerAlive())
+                co_return;
+        }
+        if (voice.generation != g)
+            co_return;
+        ++soundCounter_;
+        // A sound that cannot be decoded fails at once; a retry would fail the same way.
+        const QString name = QLatin1String(voice.soundPrefix) + QString::number(soundCounter_) +
+                             QStringLiteral(".wav");
+        const Future<int> loading = audio_.loadSound(name, wav);
+        const int sound = co_await loading;
+        if (!ticket.ownerAlive())
+            co_return;
+        if (voice.generation != g) {
+            audio_.releaseSound(sound);
+            co_return;
+        }
+        QString error;
+        int handle = -1;
+        try {
+            handle = audio_.play(sound, looping);
+        } catch (const std::exception& e) {
+            error = QString::fromUtf8(e.what());
+        }
+        if (error.isEmpty() &&
+            (!voice.checkValid || (handle >= 0 && audio_.isValidVoiceHandle(handle)))) {
+            if (voice.protect)
+                audio_.setProtectVoice(handle, true);
+            voice.sound = sound;
+            voice.handle = handle;
+            co_return;
+        }
+        lastError = error.isEmpty() ? voice.invalidHandle : error;
+        const Completion released = audio_.releaseSound(sound);
+        co_await released;
+        if (!ticket.ownerAlive())
+            co_return;
+    }
+    throw Error(lastError.isEmpty() ? unableToStart : lastError);
+}
+
+Async MetronomeEngine::release(Voice& voice) {
+    // The handles leave the voice at once; the device outlives the engine, so the release
+    // finishes even if the engine goes away while the stop is under way.
+    const auto handle = std::exchange(voice.handle, std::nullopt);
+    const auto sound = std::exchange(voice.sound, std::nullopt);
+    AudioDevice& audio = audio_;
+    if (handle) {
+        const Completion stopped = audio.stop(*handle);
+        co_await stopped;
+    }
+    if (sound) {
+        const Completion released = audio.releaseSound(*sound);
+        co_await released;
+    }
+}
+
 Completion MetronomeEngine::start(const MeasureSound& sound) {
-    const int g = ++mainGeneration_;
+    const int g = ++main_.generation;
     QByteArray wav;
     try {
         wav = ClickSynth::buildMeasureWav(sound);
     } catch (const Error& e) {
         return Completion::failure(e.message());
     }
-    return enqueue([this, wav, g] { return playWav(wav, true, g).completion(); });
+    return enqueue([this, wav, g] { return playMain(wav, true, g).completion(); });
 }
 
 Completion MetronomeEngine::playOnce(const QByteArray& wav) {
-    const int g = ++mainGeneration_;
-    return enqueue([this, wav, g] { return playWav(wav, false, g).completion(); });
+    const int g = ++main_.generation;
+    return enqueue([this, wav, g] { return playMain(wav, false, g).completion(); });
+}
+
+Async MetronomeEngine::playMain(QByteArray wav, bool looping, int g) {
+    // The play clock stops with the old sound, even when this request was overtaken.
+    playClock_.stop();
+    playClock_.reset();
+    const auto ticket = life_.current();
+    const Completion played = playOn(main_, std::move(wav), looping, g);
+    co_await played;
+    if (played.failed())
+        throw Error(played.error());
+    if (ticket.ownerAlive() && main_.handle && main_.generation == g) {
+        playClock_.reset();
+        playClock_.start();
+    }
 }
 
 Completion MetronomeEngine::stop() {
-    ++mainGeneration_;
+    ++main_.generation;
     return enqueue([this] { return stopCurrent().completion(); });
 }
 
-Async MetronomeEngine::playWav(QByteArray wav, bool looping, int g) {
-    auto alive = alive_;
-    co_await stopCurrent();
-    if (!*alive || mainGeneration_ != g)
-        co_return;
-
-    // Up to two attempts; a freshly started audio engine may refuse the first play.
-    QString lastError;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (attempt > 0) {
-            co_await sleep(retryDelay);
-            if (!*alive)
-                co_return;
-        }
-        if (mainGeneration_ != g)
-            co_return;
-        ++soundCounter_;
-        // A sound that cannot be decoded fails at once; a retry would fail the same way.
-        const int sound =
-            co_await audio_.loadSound(QStringLiteral("measure_%1.wav").arg(soundCounter_), wav);
-        if (!*alive)
-            co_return;
-        if (mainGeneration_ != g) {
-            audio_.releaseSound(sound);
-            co_return;
-        }
-        QString error;
-        int voice = -1;
-        try {
-            voice = audio_.play(sound, looping);
-        } catch (const std::exception& e) {
-            error = QString::fromUtf8(e.what());
-        }
-        if (error.isEmpty() && voice >= 0 && audio_.isValidVoiceHandle(voice)) {
-            audio_.setProtectVoice(voice, true);
-            mainSound_ = sound;
-            mainVoice_ = voice;
-            playClock_.reset();
-            playClock_.start();
-            co_return;
-        }
-        lastError = error.isEmpty() ? invalidVoice : error;
-        co_await audio_.releaseSound(sound);
-        if (!*alive)
-            co_return;
-    }
-    throw Error(lastError.isEmpty() ? unableToStart : lastError);
-}
-
 Async MetronomeEngine::stopCurrent() {
-    const auto voice = std::exchange(mainVoice_, std::nullopt);
-    const auto sound = std::exchange(mainSound_, std::nullopt);
     playClock_.stop();
     playClock_.reset();
-    if (voice)
-        co_await audio_.stop(*voice);
-    if (sound)
-        co_await audio_.releaseSound(*sound);
+    const Completion released = release(main_);
+    co_await released;
 }
 
 Completion MetronomeEngine::playEffect(const QByteArray& wav) {
-    const int g = ++effectGeneration_;
+    const int g = ++effect_.generation;
     effectStopTimer_.reset();
     return enqueue([this, wav, g] { return playEffectOp(wav, g).completion(); });
 }
 
 Async MetronomeEngine::playEffectOp(QByteArray wav, int g) {
-    auto alive = alive_;
-    co_await stopEffect();
-    if (!*alive || effectGeneration_ != g)
+    effectStopTimer_.reset();
+    const auto ticket = life_.current();
+    const qint64 micros = ClickSynth::wavDuration(wav);
+    const Completion played = playOn(effect_, std::move(wav), false, g);
+    co_await played;
+    if (played.failed())
+        throw Error(played.error());
+    if (!ticket.ownerAlive() || !effect_.sound || effect_.generation != g)
         co_return;
-    ++soundCounter_;
-    const int sound =
-        co_await audio_.loadSound(QStringLiteral("effect_%1.wav").arg(soundCounter_), wav);
-    if (!*alive)
-        co_return;
-    if (effectGeneration_ != g) {
-        audio_.releaseSound(sound);
-        co_return;
-    }
-    effectSound_ = sound;
-    effectVoice_ = audio_.play(sound, false);
-    const qint64 micros = wavDuration(wav);
+    const int sound = *effect_.sound;
     const Millis delay = Millis((micros + 999) / 1000) + effectTail;
     effectStopTimer_ = scheduler_.singleShot(delay, [this, g, sound] {
         enqueue([this, g, sound] {
-            if (effectGeneration_ == g && effectSound_ == sound)
+            if (effect_.generation == g && effect_.sound == sound)
                 return stopEffect().completion();
             return Completion::completed();
         });
@@ -212,61 +231,18 @@ Async MetronomeEngine::playEffectOp(QByteArray wav, int g) {
 
 Async MetronomeEngine::stopEffect() {
     effectStopTimer_.reset();
-    const auto voice = std::exchange(effectVoice_, std::nullopt);
-    const auto sound = std::exchange(effectSound_, std::nullopt);
-    if (voice)
-        co_await audio_.stop(*voice);
-    if (sound)
-        co_await audio_.releaseSound(*sound);
+    const Completion released = release(effect_);
+    co_await released;
 }
 
 Completion MetronomeEngine::playTuner(const QByteArray& wav) {
-    const int g = ++tunerGeneration_;
-    return enqueue([this, wav, g] { return playTunerOp(wav, g).completion(); });
-}
-
-Async MetronomeEngine::playTunerOp(QByteArray wav, int g) {
-    auto alive = alive_;
-    co_await releaseTunerVoice();
-    if (!*alive || tunerGeneration_ != g)
-        co_return;
-    ++soundCounter_;
-    const int sound =
-        co_await audio_.loadSound(QStringLiteral("tuner_%1.wav").arg(soundCounter_), wav);
-    if (!*alive)
-        co_return;
-    if (tunerGeneration_ != g) {
-        audio_.releaseSound(sound);
-        co_return;
-    }
-    QString error;
-    int voice = -1;
-    try {
-        voice = audio_.play(sound, false);
-    } catch (const std::exception& e) {
-        error = QString::fromUtf8(e.what());
-    }
-    if (error.isEmpty() && voice >= 0 && audio_.isValidVoiceHandle(voice)) {
-        tunerSound_ = sound;
-        tunerVoice_ = voice;
-        co_return;
-    }
-    audio_.releaseSound(sound);
-    throw Error(error.isEmpty() ? invalidTunerVoice : error);
+    const int g = ++tuner_.generation;
+    return enqueue([this, wav, g] { return playOn(tuner_, wav, false, g).completion(); });
 }
 
 Completion MetronomeEngine::stopTuner() {
-    ++tunerGeneration_;
-    return enqueue([this] { return releaseTunerVoice().completion(); });
-}
-
-Async MetronomeEngine::releaseTunerVoice() {
-    const auto voice = std::exchange(tunerVoice_, std::nullopt);
-    const auto sound = std::exchange(tunerSound_, std::nullopt);
-    if (voice)
-        co_await audio_.stop(*voice);
-    if (sound)
-        co_await audio_.releaseSound(*sound);
+    ++tuner_.generation;
+    return enqueue([this] { return release(tuner_).completion(); });
 }
 
 void MetronomeEngine::setMasterVolume(double volume) {
@@ -281,32 +257,23 @@ void MetronomeEngine::applyGlobalVolume() {
 
 Completion MetronomeEngine::dispose() {
     effectStopTimer_.reset();
-    ++mainGeneration_;
-    ++tunerGeneration_;
-    ++effectGeneration_;
+    for (Voice* voice : {&main_, &tuner_, &effect_})
+        ++voice->generation;
     return enqueue([this] { return releaseAll().completion(); });
 }
 
 Async MetronomeEngine::releaseAll() {
-    auto alive = alive_;
-    co_await stopCurrent();
-    if (!*alive)
+    const auto ticket = life_.current();
+    const Completion main = stopCurrent();
+    co_await main;
+    if (!ticket.ownerAlive())
         co_return;
-    co_await releaseTunerVoice();
-    if (!*alive)
+    const Completion tuner = release(tuner_);
+    co_await tuner;
+    if (!ticket.ownerAlive())
         co_return;
-    co_await stopEffect();
-}
-
-qint64 MetronomeEngine::wavDuration(const QByteArray& wav) {
-    constexpr qint64 oneSecond = 1'000'000;
-    if (wav.size() < ClickSynth::headerSize)
-        return oneSecond;
-    const quint32 byteRate = readLE32(wav, 28);
-    const quint32 dataLength = readLE32(wav, 40);
-    if (byteRate == 0)
-        return oneSecond;
-    return qint64(std::ceil(double(dataLength) * 1'000'000.0 / double(byteRate)));
+    const Completion effect = stopEffect();
+    co_await effect;
 }
 
 } // namespace pv

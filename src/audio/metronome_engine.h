@@ -36,47 +36,56 @@ public:
     void setMasterVolume(double volume);
     Completion dispose();
 
-    // Length of a WAV image from its header, in microseconds (1 s when unreadable).
-    static qint64 wavDuration(const QByteArray& wav);
-
     // Time since the current main sound started.
     const Stopwatch& playClock() const { return playClock_; }
     double masterVolume() const { return masterVolume_; }
-    bool hasMainVoice() const { return mainVoice_.has_value(); }
-    bool hasTunerVoice() const { return tunerVoice_.has_value(); }
-    bool hasEffectVoice() const { return effectVoice_.has_value(); }
+    bool hasMainVoice() const { return main_.handle.has_value(); }
+    bool hasTunerVoice() const { return tuner_.handle.has_value(); }
+    bool hasEffectVoice() const { return effect_.handle.has_value(); }
     int soundCounter() const { return soundCounter_; }
 
     static constexpr Millis retryDelay{30};
     static constexpr Millis effectTail{150};
 
 private:
+    // One of the three voices: its sound and voice handles, its generation counter, and
+    // how a play on it behaves.
+    struct Voice {
+        const char* soundPrefix; // sound names are prefix + soundCounter + ".wav"
+        int attempts;            // the main voice retries once, 30 ms later
+        bool checkValid;         // a play must return a handle the engine confirms
+        bool protect;            // never stolen by the audio engine for other voices
+        QString invalidHandle;   // the error when the handle is refused
+        std::optional<int> sound;
+        std::optional<int> handle;
+        int generation = 0;
+    };
+
     Completion enqueue(std::function<Completion()> operation);
     void runNext();
-    Async playWav(QByteArray wav, bool looping, int generation);
+    Completion sleep(Millis delay);
+    // The one play path: release what the voice holds, then load and play `wav` on it
+    // unless a newer request overtook this one (generation g). Fails when the audio engine
+    // refuses the sound or the voice; an overtaken request simply ends. Afterwards the
+    // voice holds a handle exactly when this request's sound plays.
+    Async playOn(Voice& voice, QByteArray wav, bool looping, int generation);
+    // The one release path: take the voice's handles, stop the voice, free the sound.
+    Async release(Voice& voice);
+    Async playMain(QByteArray wav, bool looping, int generation);
     Async stopCurrent();
     Async stopEffect();
-    Async releaseTunerVoice();
-    Async releaseAll();
     Async playEffectOp(QByteArray wav, int generation);
-    Async playTunerOp(QByteArray wav, int generation);
+    Async releaseAll();
     void applyGlobalVolume();
-    Completion sleep(Millis delay);
 
     AudioDevice& audio_;
     Scheduler& scheduler_;
-    std::optional<int> mainSound_;
-    std::optional<int> mainVoice_;
-    std::optional<int> tunerSound_;
-    std::optional<int> tunerVoice_;
-    std::optional<int> effectSound_;
-    std::optional<int> effectVoice_;
+    Voice main_;
+    Voice effect_;
+    Voice tuner_;
     TimerHandle effectStopTimer_;
     int soundCounter_ = 0;
     Completion queueTail_ = Completion::completed();
-    int mainGeneration_ = 0;
-    int tunerGeneration_ = 0;
-    int effectGeneration_ = 0;
     double masterVolume_ = 1.0;
     Stopwatch playClock_;
 
@@ -88,7 +97,7 @@ private:
     bool queueRunning_ = false;
     TimerHandle queueKick_;
     TimerHandle retryTimer_;
-    std::shared_ptr<bool> alive_;
+    RequestGuard life_; // retired with the engine: late continuations do nothing
 };
 
 } // namespace pv

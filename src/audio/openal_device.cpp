@@ -5,8 +5,6 @@
 #include <AL/alext.h>
 #include <sndfile.h>
 
-#include <QFile>
-
 #include <algorithm>
 #include <cstring>
 
@@ -48,22 +46,16 @@ sf_count_t memTell(void* user) {
     return static_cast<MemoryFile*>(user)->pos;
 }
 
-// True when OpenAL Soft is told to write its output to a WAV file instead of a device.
-bool waveWriterConfigured() {
-    if (qEnvironmentVariable("ALSOFT_DRIVERS").trimmed().startsWith(QLatin1String("wave")))
-        return true;
-    QFile conf(qEnvironmentVariable("ALSOFT_CONF"));
-    if (conf.fileName().isEmpty() || !conf.open(QIODevice::ReadOnly))
-        return false;
-    return conf.readAll().contains("[wave]");
-}
-
-// True when the kernel reports no sound card (or has no ALSA driver at all).
-bool noSoundCards() {
-    QFile cards(QStringLiteral("/proc/asound/cards"));
-    if (!cards.open(QIODevice::ReadOnly))
-        return true;
-    return cards.readAll().contains("no soundcards");
+// OpenAL Soft's WAV file writer, a debugging output chosen through its configuration,
+// rewrites its header on pause and then writes on over it; it must keep mixing.
+// An open device names its backend through the full device name.
+bool writesToFile(ALCdevice* device) {
+    for (const ALCenum which : {ALC_ALL_DEVICES_SPECIFIER, ALC_DEVICE_SPECIFIER}) {
+        const char* name = alcGetString(device, which);
+        if (name && QByteArray(name).contains("Wave File Writer"))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -92,19 +84,12 @@ bool OpenAlDevice::makeCurrent() const {
 Completion OpenAlDevice::initialise() {
     if (context_)
         return Completion::completed();
-    // OpenAL Soft reports missing sound hardware on stderr; a machine without audio
-    // output is normal here, so keep it quiet unless asked otherwise.
-    if (qEnvironmentVariableIsEmpty("ALSOFT_LOGLEVEL"))
-        qputenv("ALSOFT_LOGLEVEL", "0");
-    // Probing the hardware backends on a machine without a sound card fills stderr with
-    // their libraries' complaints; without a card only a sound server can play anyway.
-    if (qEnvironmentVariableIsEmpty("ALSOFT_DRIVERS") && noSoundCards())
-        qputenv("ALSOFT_DRIVERS", "pulse");
-
     if (mode_ == Mode::Loopback) {
-        auto openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+        const auto openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
             alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-        if (!openLoopback)
+        renderSamples_ =
+            reinterpret_cast<void*>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+        if (!openLoopback || !renderSamples_)
             return Completion::failure(QStringLiteral("OpenAL loopback rendering is missing"));
         device_ = openLoopback(nullptr);
         if (!device_)
@@ -127,6 +112,11 @@ Completion OpenAlDevice::initialise() {
         alcCloseDevice(device_);
         device_ = nullptr;
         return Completion::failure(QStringLiteral("Cannot create an OpenAL context"));
+    }
+    if (mode_ == Mode::Output && alcIsExtensionPresent(device_, "ALC_SOFT_pause_device") &&
+        !writesToFile(device_)) {
+        pauseDevice_ = reinterpret_cast<void*>(alcGetProcAddress(device_, "alcDevicePauseSOFT"));
+        resumeDevice_ = reinterpret_cast<void*>(alcGetProcAddress(device_, "alcDeviceResumeSOFT"));
     }
     setMixing(false);
     return Completion::completed();
@@ -245,18 +235,12 @@ void OpenAlDevice::setMixing(bool mixing) {
     if (mixing == mixing_ || mode_ != Mode::Output || !device_)
         return;
     mixing_ = mixing;
-    if (!alcIsExtensionPresent(device_, "ALC_SOFT_pause_device"))
+    if (!pauseDevice_ || !resumeDevice_)
         return;
-    // OpenAL Soft's WAV file writer, a debugging output chosen through its configuration,
-    // rewrites its header on pause and then writes on over it; it keeps mixing.
-    if (waveWriterConfigured())
-        return;
-    static const auto pause =
-        reinterpret_cast<LPALCDEVICEPAUSESOFT>(alcGetProcAddress(device_, "alcDevicePauseSOFT"));
-    static const auto resume =
-        reinterpret_cast<LPALCDEVICERESUMESOFT>(alcGetProcAddress(device_, "alcDeviceResumeSOFT"));
-    if (pause && resume)
-        (mixing ? resume : pause)(device_);
+    if (mixing)
+        reinterpret_cast<LPALCDEVICERESUMESOFT>(resumeDevice_)(device_);
+    else
+        reinterpret_cast<LPALCDEVICEPAUSESOFT>(pauseDevice_)(device_);
 }
 
 void OpenAlDevice::setGlobalVolume(double volume) {
@@ -281,10 +265,8 @@ std::vector<float> OpenAlDevice::render(int frames) {
     std::vector<float> out(size_t(std::max(frames, 0)), 0.f);
     if (mode_ != Mode::Loopback || !context_ || frames <= 0)
         return out;
-    static const auto renderSamples = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(
-        alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
     makeCurrent();
-    renderSamples(device_, out.data(), frames);
+    reinterpret_cast<LPALCRENDERSAMPLESSOFT>(renderSamples_)(device_, out.data(), frames);
     return out;
 }
 

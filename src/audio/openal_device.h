@@ -56,6 +56,10 @@ private:
     int nextSound_ = 1;
     int nextVoice_ = 1;
     bool mixing_ = true;
+    // Extension entry points, looked up once the device is open (ALC function pointers).
+    void* pauseDevice_ = nullptr;
+    void* resumeDevice_ = nullptr;
+    void* renderSamples_ = nullptr;
 };
 
 } // namespace pv

@@ -157,3 +157,63 @@ private:
 };
 
 } // namespace pv
+
+namespace pv {
+
+// The checks an asynchronous step makes after every await: does its owner still exist,
+// and is it still the newest request of its kind? The owner holds a RequestGuard; each
+// request takes a ticket. A newer request, a cancel, or the owner's destruction makes
+// every older ticket stale, so a continuation that resumes late does nothing.
+//
+//     const auto ticket = countIn_.begin();
+//     co_await engine.playOnce(wav);
+//     if (!ticket.current())
+//         co_return; // the screen went away, or a stop or a newer start came meanwhile
+class RequestGuard {
+    struct State {
+        bool ownerAlive = true;
+        quint64 newest = 0;
+    };
+
+public:
+    class Ticket {
+    public:
+        Ticket() = default;
+        // The owner exists and no newer request or cancel came since this ticket.
+        bool current() const { return state_ && state_->ownerAlive && state_->newest == id_; }
+        // The owner exists (whether or not a newer request came).
+        bool ownerAlive() const { return state_ && state_->ownerAlive; }
+        quint64 id() const { return id_; }
+
+    private:
+        friend class RequestGuard;
+        Ticket(std::shared_ptr<const State> state, quint64 id)
+            : state_(std::move(state)), id_(id) {}
+        std::shared_ptr<const State> state_;
+        quint64 id_ = 0;
+    };
+
+    RequestGuard() = default;
+    RequestGuard(const RequestGuard&) = delete;
+    RequestGuard& operator=(const RequestGuard&) = delete;
+    ~RequestGuard() { state_->ownerAlive = false; }
+
+    // A new request: every earlier ticket becomes stale.
+    Ticket begin() {
+        ++state_->newest;
+        return current();
+    }
+    // A ticket for the newest request so far, without starting a new one; it checks only
+    // that the owner lives on and nothing newer starts.
+    Ticket current() const { return Ticket(state_, state_->newest); }
+    // No request is current any more (a stop, a cancel).
+    void cancel() { ++state_->newest; }
+    // The owner is going away: every ticket becomes stale for good.
+    void retire() { state_->ownerAlive = false; }
+    bool retired() const { return !state_->ownerAlive; }
+
+private:
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+} // namespace pv

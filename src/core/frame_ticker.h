@@ -15,23 +15,4 @@ public:
     virtual bool isActive() const = 0;
 };
 
-// A ticker that fires only when a test says a frame has passed.
-class ManualFrameTicker final : public FrameTicker {
-public:
-    void setCallback(std::function<void()> onFrame) override { onFrame_ = std::move(onFrame); }
-    void setActive(bool active) override { active_ = active; }
-    bool isActive() const override { return active_; }
-    // Delivers one frame if active; returns whether it did.
-    bool frame() {
-        if (!active_ || !onFrame_)
-            return false;
-        onFrame_();
-        return true;
-    }
-
-private:
-    std::function<void()> onFrame_;
-    bool active_ = false;
-};
-
 } // namespace pv

@@ -1,15 +1,21 @@
 #include "home_page_state.h"
 
-#include "settings/key_value_store.h"
+#include "core/frame_ticker.h"
+#include "tabs.h"
+#include "trainer_run.h"
+#include "transport.h"
+#include "window_modes.h"
 
 namespace pv {
 
 HomePageState::HomePageState(const HomeServices& services, QObject* parent)
     : QObject(parent), services_(services),
-      engine_(services.audio, services.clock, services.scheduler), ticker_(services.ticker) {}
+      engine_(services.audio, services.clock, services.scheduler),
+      transport_(new MetronomeTransport(*this)), trainer_(new TrainerRun(*this)),
+      tabs_(new HomeTabs(*this)), windowModes_(new WindowModes(*this)) {}
 
 HomePageState::~HomePageState() {
-    if (!disposed_)
+    if (!disposed())
         dispose();
 }
 
@@ -17,25 +23,21 @@ void HomePageState::initState() {
     engine_.init();
     // The ticker runs on every frame while sound plays and rests otherwise; resting is
     // safe because the idle display (no beat, no flash) is set when playback stops.
-    ticker_.setCallback([this] { onTick(); });
+    services_.ticker.setCallback([this] { onTick(); });
     updateTicker();
     loadSettings();
-    services_.window.addListener(this);
-    services_.window.setPreventClose(true);
+    windowModes_->attach();
 }
 
 void HomePageState::dispose() {
-    if (disposed_)
+    if (disposed())
         return;
-    disposed_ = true;
-    *alive_ = false;
-    services_.wakeLock.setEnabled(false);
-    services_.window.removeListener(this);
-    for (TimerHandle* timer : {&voiceRestartTimer_, &stepTimer_, &countInTimer_, &saveTimer_,
-                               &clockTimer_, &chipBounceTimer_})
-        timer->reset();
-    ticker_.setActive(false);
-    ticker_.setCallback({});
+    life_.retire();
+    windowModes_->detach();
+    transport_->cancelTimers();
+    saveTimer_.reset();
+    services_.ticker.setActive(false);
+    services_.ticker.setCallback({});
     engine_.dispose();
 }
 
@@ -45,38 +47,22 @@ void HomePageState::setRunning(bool running, bool paused) {
     running_ = running;
     paused_ = paused;
     updateTicker();
-    emit transportChanged();
-}
-
-void HomePageState::setCountingIn(bool countingIn) {
-    if (countingIn_ == countingIn)
-        return;
-    countingIn_ = countingIn;
-    emit transportChanged();
-}
-
-void HomePageState::setCurrentBeat(int beat) {
-    if (currentBeat_ == beat)
-        return;
-    currentBeat_ = beat;
-    emit currentBeatChanged();
-}
-
-void HomePageState::setFlashLevel(double level) {
-    if (flashLevel_ == level)
-        return;
-    flashLevel_ = level;
-    emit flashLevelChanged();
+    emit runningChanged();
 }
 
 void HomePageState::updateTicker() {
-    const bool active = !disposed_ && running_ && !paused_;
-    if (!active) {
-        // What the next frame would show with nothing playing.
-        setCurrentBeat(-1);
-        setFlashLevel(0.0);
+    const bool active = !disposed() && playing();
+    if (!active)
+        transport_->rest(); // what the next frame would show with nothing playing
+    services_.ticker.setActive(active);
+}
+
+void HomePageState::onTick() {
+    if (!playing()) {
+        transport_->rest();
+        return;
     }
-    ticker_.setActive(active);
+    transport_->tick(engine_.playClock().elapsedMicros());
 }
 
 MeasureSound HomePageState::measureSound() const {
@@ -94,6 +80,41 @@ MeasureSound HomePageState::measureSound() const {
     sound.normalTimbre = s.soundNormal;
     sound.subTimbre = s.soundSub;
     return sound;
+}
+
+void HomePageState::recordActivity() {
+    // The practice clock counts this as activity once it exists.
+}
+
+bool HomePageState::handleKey(int key, int modifiers) {
+    constexpr int held =
+        Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (modifiers & held)
+        return false;
+    switch (key) {
+    case Qt::Key_Space:
+        recordActivity();
+        if (trainer_->transportBusy() || tabs_->tabChangeBusy())
+            return true;
+        if (running_)
+            transport_->stopMetronome();
+        else if (tabs_->tabIndex() == HomeTabs::metronomeTab)
+            transport_->startMetronome();
+        return true;
+    case Qt::Key_Escape:
+        recordActivity();
+        if (running_)
+            transport_->stopMetronome();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        recordActivity();
+        if (tabs_->tabIndex() == HomeTabs::metronomeTab)
+            transport_->setBpm(bpm() + (key == Qt::Key_Up ? 1 : -1));
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace pv

@@ -3,6 +3,9 @@
 #include "home_page_state.h"
 
 #include "settings/key_value_store.h"
+#include "trainer_run.h"
+#include "transport.h"
+#include "window_modes.h"
 
 #include <QLoggingCategory>
 
@@ -12,12 +15,22 @@ namespace pv {
 
 void HomePageState::setSettings(const HomeSettings& next) {
     const HomeSettings before = std::exchange(settings_, next);
+    if (before == next)
+        return;
     if (before.bpm != next.bpm)
         emit bpmChanged();
     if (before.timeSignature != next.timeSignature || before.subdivision != next.subdivision ||
         before.beatLevels != next.beatLevels || before.swingEnabled != next.swingEnabled ||
         before.swing != next.swing)
         emit meterChanged();
+    if (before.flashEnabled != next.flashEnabled || before.flashAccentOnly != next.flashAccentOnly)
+        emit flashChanged();
+    if (before.countInEnabled != next.countInEnabled)
+        emit countInEnabledChanged();
+    if (before.masterVolume != next.masterVolume)
+        emit masterVolumeChanged();
+    if (before.alwaysOnTop != next.alwaysOnTop)
+        emit alwaysOnTopChanged();
     emit settingsChanged();
 }
 
@@ -30,24 +43,18 @@ void HomePageState::updateSetting(const std::function<void(HomeSettings&)>& chan
 
 void HomePageState::applySettings(const std::function<void(HomeSettings&)>& change) {
     updateSetting(change);
-    if (running_ && !paused_)
-        voiceRestartTimer_ =
-            services_.scheduler.singleShot(voiceRestartDelay, [this] { restart(); });
-}
-
-void HomePageState::changeSettings(const std::function<void(HomeSettings&)>& change) {
-    applySettings(change);
+    transport_->scheduleVoiceRestart();
 }
 
 Completion HomePageState::loadSettings() {
-    if (disposed_)
+    if (disposed())
         return Completion::completed();
     setSettings(loadHomeSettings(services_.store));
     engine_.setMasterVolume(settings_.masterVolume);
     if (settings_.alwaysOnTop)
-        services_.window.setAlwaysOnTop(true);
+        windowModes_->keepOnTop(true);
     settingsLoaded_ = true;
-    emit settingsChanged();
+    emit settingsLoadedChanged();
     qCDebug(lcState).noquote() << "settings loaded: bpm" << settings_.bpm << "meter"
                                << label(settings_.timeSignature);
     return Completion::completed();
@@ -71,29 +78,32 @@ Completion HomePageState::saveNow() {
 Async HomePageState::saveNowAsync() {
     // A copy: the screen may change while the writes are under way.
     const HomeSettings snapshot = settings_;
-    Completion written = saveHomeSettings(snapshot, services_.store);
+    const Completion written = saveHomeSettings(snapshot, services_.store);
     co_await written;
     if (written.failed())
         throw Error(written.error());
 }
 
 void HomePageState::resetToDefaults() {
-    if (planActive())
+    if (trainer()->planActive())
         return;
     resetAsync();
 }
 
 Async HomePageState::resetAsync() {
-    auto alive = alive_;
-    swingRestoreSubdivision_.reset();
+    const auto ticket = lifeTicket();
     applySettings([](HomeSettings& s) { s = defaultHomeSettings(); });
     engine_.setMasterVolume(1.0);
-    services_.window.setAlwaysOnTop(false);
-    co_await savePresets(settings_.metroPresets, settings_.trainerPresets, services_.store);
-    if (!*alive)
+    windowModes_->keepOnTop(false);
+    const Completion presets =
+        savePresets(settings_.metroPresets, settings_.trainerPresets, services_.store);
+    co_await presets;
+    if (!ticket.ownerAlive())
         co_return;
-    if (clearLocaleOverride)
-        co_await clearLocaleOverride();
+    if (clearLocaleOverride) {
+        const Completion cleared = clearLocaleOverride();
+        co_await cleared;
+    }
 }
 
 } // namespace pv

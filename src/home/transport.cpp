@@ -1,78 +1,89 @@
-// Metronome transport: start, count-in, restart, stop, tempo and tap tempo, and the
-// per-frame step that turns the engine's play position into beat, blink and flash.
+#include "transport.h"
+
+#include "audio/click_synth.h"
+#include "core/clock.h"
 #include "home_page_state.h"
+#include "tabs.h"
+#include "trainer_run.h"
+#include "window_modes.h"
 
 #include <cmath>
 
 namespace pv {
 
-void HomePageState::startMetronome() {
-    startMetronomeAsync();
+MetronomeTransport::MetronomeTransport(HomePageState& home) : QObject(&home), home_(home) {
+    connect(&home, &HomePageState::runningChanged, this, &MetronomeTransport::playShowsStopChanged);
 }
 
-Async HomePageState::startMetronomeAsync() {
-    if (running_ || transportBusy_)
+bool MetronomeTransport::playShowsStop() const {
+    return home_.running() && !home_.trainer()->planActive();
+}
+
+void MetronomeTransport::startMetronome() {
+    startAsync();
+}
+
+Async MetronomeTransport::startAsync() {
+    if (home_.running() || home_.trainer()->transportBusy())
         co_return;
-    const bool countIn = settings_.countInEnabled || countInOnStart_;
+    const bool countIn = home_.countInEnabled() || countInOnStart_;
     countInOnStart_ = false;
-    setRunning(true, false);
-    syncWakelock();
-    if (countIn)
-        co_await startMetronomeCountIn();
-    else
-        co_await restart();
+    home_.setRunning(true, false);
+    home_.windowModes()->syncWakelock();
+    const Completion started = countIn ? startMetronomeCountIn() : restart();
+    co_await started;
 }
 
-Completion HomePageState::startMetronomeCountIn() {
+Completion MetronomeTransport::startMetronomeCountIn() {
     return countInAsync();
 }
 
-Async HomePageState::countInAsync() {
-    auto alive = alive_;
-    const int start = ++countInGeneration_;
+Async MetronomeTransport::countInAsync() {
+    const auto ticket = countIn_.begin();
     setCountingIn(true);
-    const int beatCount = beats();
-    const int tempo = bpm();
-    co_await engine_.playOnce(ClickSynth::buildCountInWav(beatCount, tempo));
+    const int beatCount = home_.beats();
+    const int tempo = home_.bpm();
+    const Completion played =
+        home_.engine().playOnce(ClickSynth::buildCountInWav(beatCount, tempo));
+    co_await played;
     // The loop follows one measure after the count-in voice started. Without a working
     // audio output the count-in is silent, but the measure still passes and the
     // metronome moves on instead of staying in its count-in for good.
     // A stop or a newer start while the voice was being set up owns the transport now.
-    if (!*alive || start != countInGeneration_ || !running_ || paused_ || planActive())
+    if (!ticket.current() || home_.disposed() || !home_.playing() || home_.trainer()->planActive())
         co_return;
     const qint64 measureMs = ClickSynth::nearest(double(beatCount) * 60000.0 / tempo);
-    countInTimer_ = services_.scheduler.singleShot(Millis(measureMs), [this] {
-        if (!running_ || paused_ || planActive())
+    countInTimer_ = home_.services().scheduler.singleShot(Millis(measureMs), [this] {
+        if (!home_.playing() || home_.trainer()->planActive())
             return;
         setCountingIn(false);
         restart();
     });
 }
 
-Completion HomePageState::restart() {
-    if (!running_ || paused_)
+Completion MetronomeTransport::restart() {
+    if (!home_.playing())
         return Completion::completed();
     countInTimer_.reset();
     setCountingIn(false);
-    return engine_.start(measureSound());
+    return home_.engine().start(home_.measureSound());
 }
 
-void HomePageState::stopMetronome() {
-    if (!running_ || planActive())
+void MetronomeTransport::stopMetronome() {
+    if (!home_.running() || home_.trainer()->planActive())
         return;
     voiceRestartTimer_.reset();
     countInTimer_.reset();
-    ++countInGeneration_;
+    countIn_.cancel();
     setCountingIn(false);
-    countInOnResume_ = false;
     countInOnStart_ = false;
-    setRunning(false, false);
-    syncWakelock();
-    engine_.stop();
+    home_.setRunning(false, false);
+    home_.windowModes()->syncWakelock();
+    home_.engine().stop();
 }
 
-void HomePageState::onPlayButton() {
-    if (transportBusy_ || tabChangeBusy_)
+void MetronomeTransport::onPlayButton() {
+    if (home_.trainer()->transportBusy() || home_.tabs()->tabChangeBusy())
         return;
     if (playShowsStop())
         stopMetronome();
@@ -80,25 +91,26 @@ void HomePageState::onPlayButton() {
         startMetronome();
 }
 
-void HomePageState::setBpm(int value) {
-    if (planActive())
+void MetronomeTransport::setBpm(int value) {
+    if (home_.trainer()->planActive())
         return;
-    applySettings(
+    home_.applySettings(
         [&](HomeSettings& s) { s.bpm = std::clamp(value, limits::minBpm, limits::maxBpm); });
 }
 
-void HomePageState::scheduleVoiceRestart() {
-    if (!running_ || paused_)
+void MetronomeTransport::scheduleVoiceRestart() {
+    if (!home_.playing())
         return;
-    voiceRestartTimer_ = services_.scheduler.singleShot(voiceRestartDelay, [this] { restart(); });
+    voiceRestartTimer_ =
+        home_.services().scheduler.singleShot(voiceRestartDelay, [this] { restart(); });
 }
 
-void HomePageState::onTapTempo() {
-    if (planActive())
+void MetronomeTransport::onTapTempo() {
+    if (home_.trainer()->planActive())
         return;
     // Intervals between presses are all that count, so the monotonic clock serves: a
     // change of the system time between two taps cannot produce a nonsense tempo.
-    const qint64 now = services_.clock.monotonicMicros();
+    const qint64 now = home_.services().clock.monotonicMicros();
     if (!tapTimes_.isEmpty() && now - tapTimes_.last() > tapResetMicros)
         tapTimes_.clear();
     tapTimes_.append(now);
@@ -114,27 +126,32 @@ void HomePageState::onTapTempo() {
         ClickSynth::nearest(std::clamp(tempo, double(limits::minBpm), double(limits::maxBpm)))));
 }
 
-void HomePageState::onTick() {
-    if (!running_ || paused_) {
-        setCurrentBeat(-1);
-        setFlashLevel(0.0);
-        return;
-    }
-    const qint64 micros = engine_.playClock().elapsedMicros();
+void MetronomeTransport::cancelTimers() {
+    voiceRestartTimer_.reset();
+    countInTimer_.reset();
+    countIn_.retire();
+}
+
+void MetronomeTransport::rest() {
+    setCurrentBeat(-1);
+    setFlashLevel(0.0);
+}
+
+void MetronomeTransport::tick(qint64 micros) {
     const double seconds = double(micros) / 1'000'000.0;
     if (playSeconds_ != seconds) {
         playSeconds_ = seconds;
         emit playSecondsChanged();
     }
-    const int tempo = bpm();
+    const int tempo = home_.bpm();
     const double b = seconds * tempo / 60.0;
     const double whole = std::floor(b);
-    const int beatCount = beats();
+    const int beatCount = home_.beats();
     const int beatIndex = int(((qint64(whole) % beatCount) + beatCount) % beatCount);
     setCurrentBeat(beatIndex);
 
     const double within = b - whole;
-    const bool countInPhase = countingIn_ || (plan_ && phase_ == PracticePhase::countIn);
+    const bool countInPhase = countingIn_;
     if (countInPhase) {
         const bool blinkOn = within < 0.5;
         if (blinkOn != countInBlinkOn_) {
@@ -142,13 +159,34 @@ void HomePageState::onTick() {
             emit countInBlinkOnChanged();
         }
     }
-    if (!settings_.flashEnabled || countInPhase) {
+    if (!home_.flashEnabled() || countInPhase) {
         setFlashLevel(0.0);
         return;
     }
     const double t = within * (60.0 / tempo);
-    const double base = beatIndex == 0 ? 1.0 : (settings_.flashAccentOnly ? 0.0 : 0.6);
+    const double base = beatIndex == 0 ? 1.0 : (home_.flashAccentOnly() ? 0.0 : 0.6);
     setFlashLevel(base == 0.0 || t >= flashDecaySeconds ? 0.0 : base * (1 - t / flashDecaySeconds));
+}
+
+void MetronomeTransport::setCountingIn(bool countingIn) {
+    if (countingIn_ == countingIn)
+        return;
+    countingIn_ = countingIn;
+    emit countingInChanged();
+}
+
+void MetronomeTransport::setCurrentBeat(int beat) {
+    if (currentBeat_ == beat)
+        return;
+    currentBeat_ = beat;
+    emit currentBeatChanged();
+}
+
+void MetronomeTransport::setFlashLevel(double level) {
+    if (flashLevel_ == level)
+        return;
+    flashLevel_ = level;
+    emit flashLevelChanged();
 }
 
 } // namespace pv

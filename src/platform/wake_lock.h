@@ -23,19 +23,4 @@ private:
     bool haveCookie_ = false;
 };
 
-// Remembers the requested state only; for tests.
-class RecordingWakeLock final : public WakeLock {
-public:
-    void setEnabled(bool enabled) override {
-        if (enabled != enabled_)
-            ++changes;
-        enabled_ = enabled;
-    }
-    bool isEnabled() const override { return enabled_; }
-    int changes = 0;
-
-private:
-    bool enabled_ = false;
-};
-
 } // namespace pv

@@ -275,6 +275,24 @@ private slots:
         m.bpm = 0;
         QVERIFY_THROWS_EXCEPTION(Error, buildMeasureWav(m));
     }
+
+    void wavDuration_data() {
+        QTest::addColumn<QByteArray>("wav");
+        QTest::addColumn<qint64>("micros");
+        QTest::addRow("too short") << QByteArray(43, '\0') << qint64(1'000'000);
+        QTest::addRow("empty data") << ClickSynth::encodeWav({}) << qint64(0);
+        QTest::addRow("one measure")
+            << ClickSynth::buildMeasureWav(MeasureSound{}) << qint64(2'000'000);
+        QTest::addRow("one sample rounds up") << ClickSynth::encodeWav({0.0}) << qint64(23);
+        QByteArray zeroRate = ClickSynth::encodeWav({0.0});
+        zeroRate.replace(28, 4, QByteArray(4, '\0'));
+        QTest::addRow("no byte rate") << zeroRate << qint64(1'000'000);
+    }
+    void wavDuration() {
+        QFETCH(QByteArray, wav);
+        QFETCH(qint64, micros);
+        QCOMPARE(ClickSynth::wavDuration(wav), micros);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestClickSynth)

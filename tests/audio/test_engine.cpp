@@ -197,23 +197,6 @@ private slots:
         r.time.advance(100ms);
         QVERIFY(started.failed());
     }
-
-    void wavDuration_data() {
-        QTest::addColumn<QByteArray>("wav");
-        QTest::addColumn<qint64>("micros");
-        QTest::addRow("too short") << QByteArray(43, '\0') << qint64(1'000'000);
-        QTest::addRow("empty data") << ClickSynth::encodeWav({}) << qint64(0);
-        QTest::addRow("one measure") << ClickSynth::buildMeasureWav(measure()) << qint64(2'000'000);
-        QTest::addRow("one sample rounds up") << ClickSynth::encodeWav({0.0}) << qint64(23);
-        QByteArray zeroRate = ClickSynth::encodeWav({0.0});
-        zeroRate.replace(28, 4, QByteArray(4, '\0'));
-        QTest::addRow("no byte rate") << zeroRate << qint64(1'000'000);
-    }
-    void wavDuration() {
-        QFETCH(QByteArray, wav);
-        QFETCH(qint64, micros);
-        QCOMPARE(MetronomeEngine::wavDuration(wav), micros);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestEngine)

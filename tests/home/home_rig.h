@@ -1,12 +1,20 @@
 #pragma once
 
-#include "core/frame_ticker.h"
 #include "core/manual_time.h"
+#include "core/random_source.h"
 #include "home/home_page_state.h"
-#include "platform/wake_lock.h"
-#include "recording_window_manager.h"
+#include "home/tabs.h"
+#include "home/trainer_run.h"
+#include "home/transport.h"
+#include "home/window_modes.h"
+#include "practice/practice_store.h"
 #include "settings/recording_store.h"
+#include "support/manual_frame_ticker.h"
+#include "support/recording_url_opener.h"
+#include "support/recording_wake_lock.h"
+#include "support/recording_window_manager.h"
 #include "support/scripted_audio_device.h"
+#include "support/scripted_questions.h"
 
 #include <QRegularExpression>
 #include <functional>
@@ -23,7 +31,14 @@ struct HomeRig {
     RecordingWindowManager window;
     RecordingWakeLock wakeLock;
     RecordingStore store;
-    HomePageState home{HomeServices{audio, time, time, ticker, window, wakeLock, store}};
+    // No folder: the practice log reads nothing and writes nothing.
+    PracticeStore practiceLog{QString(), time};
+    ScriptedQuestions questions;
+    SeededRandom random{1};
+    RecordingUrlOpener urls;
+    HomePageState home{HomeServices{audio, time, time, ticker, window, wakeLock, store, practiceLog,
+                                    questions, random, urls}};
+    MetronomeTransport& transport = *home.transport();
     int localeClears = 0;
     int writtenWhenLocaleCleared = -1;
 
@@ -42,7 +57,7 @@ struct HomeRig {
 
     // Starts the metronome and lets the engine's queue run.
     void start() {
-        home.startMetronome();
+        transport.startMetronome();
         time.runDue();
     }
     // Moves virtual time on and shows one frame.

@@ -37,7 +37,7 @@ private slots:
         QCOMPARE(r.home.timeSignature(), TimeSignature::fourFour);
         QCOMPARE(r.home.subdivision(), Subdivision::quarter);
         QCOMPARE(r.home.beatLevels(), QList<int>({3, 1, 2, 1}));
-        QCOMPARE(r.home.currentBeat(), -1);
+        QCOMPARE(r.transport.currentBeat(), -1);
         QVERIFY(!r.home.running());
 
         r.home.initState();
@@ -47,7 +47,7 @@ private slots:
         QCOMPARE(r.home.beatLevels(), QList<int>({3, 0, 0, 2, 0, 0}));
         QCOMPARE(r.audio.globalVolume, 0.3);
         QCOMPARE(r.window.calls, QStringList({"alwaysOnTop on", "addListener", "preventClose on"}));
-        QCOMPARE(r.window.listeners, QList<WindowListener*>{&r.home});
+        QCOMPARE(r.window.listeners, QList<WindowListener*>{r.home.windowModes()});
 
         // Loading starts no sound and saves nothing.
         r.time.advance(5s);
@@ -72,7 +72,7 @@ private slots:
         int next = 0;
         for (int ms = 0; ms <= changesAt.last() + 2000; ++ms) {
             if (next < changesAt.size() && changesAt[next] == ms)
-                r.home.setBpm(121 + next++);
+                r.transport.setBpm(121 + next++);
             const qsizetype before = r.store.written.size();
             r.time.advance(1ms);
             if (r.store.written.size() != before) {
@@ -93,7 +93,7 @@ private slots:
         QFETCH(bool, changed);
         HomeRig r;
         if (changed)
-            r.home.setBpm(140);
+            r.transport.setBpm(140);
         Completion flushed = r.home.flushSave();
         QVERIFY(flushed.isDone() && !flushed.failed());
         QCOMPARE(r.store.written.size(), changed ? keysPerSave : 0);
@@ -121,7 +121,7 @@ private slots:
         HomeRig r;
         r.store.failKey = failKey;
         r.store.holdWrites = slowDisk;
-        r.home.setBpm(150);
+        r.transport.setBpm(150);
         r.time.advance(100ms);
         r.window.requestClose();
         if (slowDisk) {

@@ -36,8 +36,8 @@ private slots:
         r.start();
         QCOMPARE(r.loopStarts(), 1);
         r.frameAfter(Millis(ms));
-        QCOMPARE(r.home.currentBeat(), beat);
-        QVERIFY(near(r.home.playSeconds(), ms / 1000.0));
+        QCOMPARE(r.transport.currentBeat(), beat);
+        QVERIFY(near(r.transport.playSeconds(), ms / 1000.0));
     }
 
     // The display counts from when the sound started, not from the button press: a slow
@@ -47,12 +47,12 @@ private slots:
         r.audio.holdLoads = true;
         r.start();
         r.frameAfter(300ms);
-        QCOMPARE(r.home.currentBeat(), 0);
+        QCOMPARE(r.transport.currentBeat(), 0);
         r.audio.completeLoads();
         r.frameAfter(499ms);
-        QCOMPARE(r.home.currentBeat(), 0);
+        QCOMPARE(r.transport.currentBeat(), 0);
         r.frameAfter(1ms);
-        QCOMPARE(r.home.currentBeat(), 1);
+        QCOMPARE(r.transport.currentBeat(), 1);
     }
 
     void flashDecaysAfterEachBeat_data() {
@@ -90,8 +90,8 @@ private slots:
         });
         r.start();
         r.frameAfter(Millis(ms));
-        QVERIFY2(near(r.home.flashLevel(), flash),
-                 qPrintable(QString::number(r.home.flashLevel())));
+        QVERIFY2(near(r.transport.flashLevel(), flash),
+                 qPrintable(QString::number(r.transport.flashLevel())));
     }
 
     // One count-in walked through in order, so the blink has to switch both ways.
@@ -112,15 +112,15 @@ private slots:
         for (const Step& step : steps) {
             r.frameAfter(Millis(step.ms - at));
             at = step.ms;
-            QVERIFY(r.home.countingIn());
-            QCOMPARE(r.home.currentBeat(), step.beat);
-            QCOMPARE(r.home.countInBlinkOn(), step.blinkOn);
-            QCOMPARE(r.home.flashLevel(), 0.0);
+            QVERIFY(r.transport.countingIn());
+            QCOMPARE(r.transport.currentBeat(), step.beat);
+            QCOMPARE(r.transport.countInBlinkOn(), step.blinkOn);
+            QCOMPARE(r.transport.flashLevel(), 0.0);
         }
         // The loop that follows flashes again.
         r.frameAfter(1ms);
-        QVERIFY(!r.home.countingIn());
-        QCOMPARE(r.home.flashLevel(), 1.0);
+        QVERIFY(!r.transport.countingIn());
+        QCOMPARE(r.transport.flashLevel(), 1.0);
     }
 
     void tapTempo_data() {
@@ -144,10 +144,10 @@ private slots:
         for (int i = 0; i < taps.size(); ++i) {
             r.time.advance(Millis(taps[i] - at));
             at = taps[i];
-            r.home.onTapTempo();
+            r.transport.onTapTempo();
             QCOMPARE(r.home.bpm(), bpmAfterEach[i]);
         }
-        QVERIFY(r.home.tapTimes().size() <= HomePageState::maxTaps);
+        QVERIFY(r.transport.tapTimes().size() <= MetronomeTransport::maxTaps);
     }
 
     void bpmStaysWithinLimits_data() {
@@ -166,7 +166,7 @@ private slots:
         QFETCH(int, bpm);
         HomeRig r([&](MemoryStore& s) { s.setInt("bpm", from); });
         QCOMPARE(r.home.bpm(), from);
-        r.home.setBpm(requested);
+        r.transport.setBpm(requested);
         QCOMPARE(r.home.bpm(), bpm);
     }
 
@@ -180,7 +180,7 @@ private slots:
         for (int i = 1; i <= 5; ++i) {
             if (i > 1)
                 r.time.advance(25ms);
-            r.home.setBpm(120 + i);
+            r.transport.setBpm(120 + i);
         }
         r.frameAfter(149ms);
         QCOMPARE(r.loads(), 1);
@@ -193,7 +193,7 @@ private slots:
                  QStringList({"stop 1", "release 1", "load measure_2.wav", "play 2 loop"}));
         QCOMPARE(r.home.bpm(), 125);
         QCOMPARE(r.playingWav(), r.loopWav());
-        QCOMPARE(r.home.currentBeat(), 0);
+        QCOMPARE(r.transport.currentBeat(), 0);
         QCOMPARE(r.home.engine().playClock().elapsedMicros(), 0);
 
         r.time.advance(2000ms);
@@ -203,10 +203,10 @@ private slots:
     // A stopped metronome is only re-rendered when it starts again.
     void tempoChangeWhileStoppedRendersNothing() {
         HomeRig r(noCountIn);
-        r.home.setBpm(130);
+        r.transport.setBpm(130);
         r.time.advance(1000ms);
         QCOMPARE(r.loads(), 0);
-        QVERIFY(!r.home.voiceRestartPending());
+        QVERIFY(!r.transport.voiceRestartPending());
     }
 
     void loopFollowsTheCountIn_data() {
@@ -232,20 +232,20 @@ private slots:
         r.audio.failPlays = failPlays;
         r.start();
         if (loopAtMs > 0) {
-            QVERIFY(r.home.countingIn());
+            QVERIFY(r.transport.countingIn());
             if (failPlays == 0)
                 QCOMPARE(r.playingWav(), ClickSynth::buildCountInWav(3, 100));
             r.frameAfter(Millis(loopAtMs - 1));
             QCOMPARE(r.loopStarts(), 0);
-            QVERIFY(r.home.countingIn());
+            QVERIFY(r.transport.countingIn());
             r.frameAfter(1ms);
         }
         QCOMPARE(r.loopStarts(), 1);
-        QVERIFY(!r.home.countingIn());
+        QVERIFY(!r.transport.countingIn());
         QVERIFY(r.home.running());
         QCOMPARE(r.playingWav(), r.loopWav());
         r.frameAfter(0ms);
-        QCOMPARE(r.home.currentBeat(), 0);
+        QCOMPARE(r.transport.currentBeat(), 0);
         r.time.advance(10s);
         QCOMPARE(r.loopStarts(), 1);
     }
@@ -264,26 +264,26 @@ private slots:
         QFETCH(bool, dispose);
         QFETCH(int, afterMs);
         HomeRig r([](MemoryStore& s) { s.setInt("bpm", 100); });
-        r.home.startMetronome();
+        r.transport.startMetronome();
         if (afterMs >= 0) {
             r.time.runDue();
-            QVERIFY(r.home.countInPending());
+            QVERIFY(r.transport.countInPending());
             r.time.advance(Millis(afterMs));
         }
         if (dispose)
             r.home.dispose();
         else
-            r.home.stopMetronome();
+            r.transport.stopMetronome();
         r.time.advance(10s);
         r.ticker.frame();
         QCOMPARE(r.loopStarts(), 0);
         QVERIFY(r.audio.voices.empty());
-        QVERIFY(!r.home.countInPending());
+        QVERIFY(!r.transport.countInPending());
         QVERIFY(!r.wakeLock.isEnabled());
         QCOMPARE(r.window.listeners.isEmpty(), dispose);
         if (!dispose) {
-            QVERIFY(!r.home.countingIn());
-            QCOMPARE(r.home.currentBeat(), -1);
+            QVERIFY(!r.transport.countingIn());
+            QCOMPARE(r.transport.currentBeat(), -1);
         }
     }
 
@@ -292,10 +292,10 @@ private slots:
     void restartDuringTheCountInLoadStartsOneLoop() {
         HomeRig r([](MemoryStore& s) { s.setInt("bpm", 100); });
         r.audio.holdLoads = true;
-        r.home.startMetronome();
+        r.transport.startMetronome();
         r.time.runDue();
-        r.home.stopMetronome();
-        r.home.startMetronome();
+        r.transport.stopMetronome();
+        r.transport.startMetronome();
         r.time.runDue();
         r.audio.completeLoads(); // the first count-in finds itself overtaken
         r.time.runDue();
@@ -304,7 +304,7 @@ private slots:
         r.audio.holdLoads = false;
         r.audio.completeLoads();
         r.time.runDue();
-        QVERIFY(r.home.countInPending());
+        QVERIFY(r.transport.countInPending());
         r.time.advance(10s);
         QCOMPARE(r.loopStarts(), 1);
     }
@@ -380,14 +380,14 @@ private slots:
     // The play button shows stop exactly while the metronome runs and toggles it.
     void playButtonTogglesTheMetronome() {
         HomeRig r(noCountIn);
-        QVERIFY(!r.home.playShowsStop());
-        r.home.onPlayButton();
+        QVERIFY(!r.transport.playShowsStop());
+        r.transport.onPlayButton();
         r.time.runDue();
-        QVERIFY(r.home.running() && r.home.playShowsStop());
+        QVERIFY(r.home.running() && r.transport.playShowsStop());
         QCOMPARE(r.loopStarts(), 1);
-        r.home.onPlayButton();
+        r.transport.onPlayButton();
         r.time.runDue();
-        QVERIFY(!r.home.running() && !r.home.playShowsStop());
+        QVERIFY(!r.home.running() && !r.transport.playShowsStop());
         QVERIFY(r.audio.voices.empty());
     }
 
@@ -405,18 +405,18 @@ private slots:
         });
         QVERIFY(!r.ticker.isActive());
         QVERIFY(!r.wakeLock.isEnabled());
-        r.home.startMetronome();
+        r.transport.startMetronome();
         QVERIFY(r.wakeLock.isEnabled());
         QVERIFY(r.ticker.isActive());
         r.time.runDue();
         r.frameAfter(1050ms);
-        QCOMPARE(r.home.currentBeat(), 1);
-        QCOMPARE(r.home.flashLevel() > 0, !countIn);
+        QCOMPARE(r.transport.currentBeat(), 1);
+        QCOMPARE(r.transport.flashLevel() > 0, !countIn);
 
-        r.home.stopMetronome();
+        r.transport.stopMetronome();
         // The idle display shows at once, without waiting for a frame.
-        QCOMPARE(r.home.currentBeat(), -1);
-        QCOMPARE(r.home.flashLevel(), 0.0);
+        QCOMPARE(r.transport.currentBeat(), -1);
+        QCOMPARE(r.transport.flashLevel(), 0.0);
         QVERIFY(!r.wakeLock.isEnabled());
         QVERIFY(!r.ticker.isActive());
         QVERIFY(!r.ticker.frame());

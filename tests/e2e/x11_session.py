@@ -223,12 +223,15 @@ class Session:
         return env
 
     def audio_env(self):
-        """Sends the app's sound to a WAV file: it really plays, and nothing reaches a speaker."""
+        """Sends the app's sound to a WAV file: it really plays, and nothing reaches a speaker.
+
+        Only the configuration file names the driver, as a user's own alsoft.conf would: the
+        app must honour it even on a machine without a sound card."""
         conf = os.path.join(self.root, "alsoft.conf")
         if not os.path.exists(conf):
             with open(conf, "w", encoding="utf-8") as f:
                 f.write(f"[general]\ndrivers = wave\n\n[wave]\nfile = {self.wave_path}\n")
-        return {"ALSOFT_CONF": conf, "ALSOFT_DRIVERS": "wave"}
+        return {"ALSOFT_CONF": conf}
 
     @property
     def wave_path(self):

@@ -4,6 +4,7 @@
 #include "core/system_time.h"
 #include "home/home_page_state.h"
 #include "l10n/locale_controller.h"
+#include "platform/display_probe.h"
 #include "platform/qt_window_manager.h"
 #include "platform/wake_lock.h"
 #include "platform/window_frame_ticker.h"
@@ -11,6 +12,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLoggingCategory>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
@@ -29,15 +31,6 @@ Q_LOGGING_CATEGORY(lcStartup, "pulvano.startup", QtWarningMsg)
 namespace pv {
 
 namespace {
-
-// Without a display the toolkit would abort with a long message; say it in one line.
-bool haveDisplay() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty())
-        return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
 
 // Whether OpenGL is drawn by the processor (Mesa's llvmpipe and kin, as on a machine
 // without a graphics card or under a virtual display).
@@ -71,9 +64,8 @@ void chooseSceneRenderer() {
 int runApp(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
     sinceStart.start();
-    if (!haveDisplay()) {
-        std::fprintf(stderr, "Pulvano needs a graphical desktop, but no display was found "
-                             "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n");
+    if (const std::string problem = displayProblem(argc, argv); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
 
@@ -81,6 +73,12 @@ int runApp(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("Pulvano"));
     QGuiApplication::setOrganizationName(QStringLiteral("Pulvano"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Pulvano"));
+    // The desktop entry's name: docks and task switchers group the window under its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PULVANO_APP_ID));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    QGuiApplication::setWindowIcon(icon);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     chooseSceneRenderer();
 

@@ -98,10 +98,8 @@ std::string displayProblem(int argc, char* argv[]) {
     const std::string waylandDisplay = environment("WAYLAND_DISPLAY");
 
     std::vector<std::string> failed;
-    bool xTried = false;
     for (const std::string& platform : platforms) {
         if (platform == "xcb") {
-            xTried = true;
             if (xDisplay.empty())
                 continue;
             if (xDisplayOpens(xDisplay))
@@ -120,7 +118,7 @@ std::string displayProblem(int argc, char* argv[]) {
 
     const std::string start = "Pulvano needs a graphical desktop, but ";
     if (failed.empty()) {
-        if (xTried && platforms.size() == 1 && !waylandDisplay.empty())
+        if (platforms == std::vector<std::string>{"xcb"} && !waylandDisplay.empty())
             return start + "no X display was found (DISPLAY is not set).";
         return start + "no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set).";
     }

@@ -1,10 +1,18 @@
 # Two commands do all the set-up on a fresh Debian 12 machine: `make run` and `make test`.
 BUILD ?= build
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench install uninstall package screenshots clean
 
 all: build
+
+# Checked when make reads this file, so a missing display is said before minutes of building.
+ifneq ($(filter run,$(MAKECMDGOALS)),)
+ifeq ($(DISPLAY)$(WAYLAND_DISPLAY)$(QT_QPA_PLATFORM),)
+$(error Pulvano needs a graphical desktop, but no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set))
+endif
+endif
 
 deps:
 	@scripts/install-deps
@@ -18,7 +26,6 @@ build: configure
 	@cmake --build $(BUILD) --parallel $(JOBS)
 
 run: build
-	$(if $(DISPLAY)$(WAYLAND_DISPLAY)$(QT_QPA_PLATFORM),,$(error Pulvano needs a graphical desktop, but no display was found (neither DISPLAY nor WAYLAND_DISPLAY is set)))
 	@$(BUILD)/src/app/pulvano
 
 test: build
@@ -26,6 +33,21 @@ test: build
 
 bench: build
 	@scripts/run-benchmarks $(BUILD)
+
+# DESTDIR, when given, is honoured by both.
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall: $(BUILD)/build.ninja
+	@scripts/uninstall $(BUILD) $(PREFIX)
+
+# A Debian package in $(BUILD): pulvano_<version>_<arch>.deb
+package: build
+	@cmake --build $(BUILD) --target package
+
+# Refreshes docs/screenshots/ from the real window under a private X server.
+screenshots: build
+	@scripts/take-screenshots $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

@@ -7,6 +7,7 @@
 #include "home/user_questions.h"
 #include "l10n/locale_controller.h"
 #include "platform/audio_startup.h"
+#include "platform/display_probe.h"
 #include "platform/qt_window_manager.h"
 #include "platform/renderer_policy.h"
 #include "platform/url_opener.h"
@@ -17,6 +18,7 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
@@ -33,25 +35,11 @@ Q_LOGGING_CATEGORY(lcStartup, "pulvano.startup", QtWarningMsg)
 
 namespace pv {
 
-namespace {
-
-// Without a display the toolkit would abort with a long message; say it in one line.
-bool haveDisplay() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty())
-        return true;
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-} // namespace
-
 int runApp(int argc, char* argv[]) {
     QElapsedTimer sinceStart;
     sinceStart.start();
-    if (!haveDisplay()) {
-        std::fprintf(stderr, "Pulvano needs a graphical desktop, but no display was found "
-                             "(neither DISPLAY nor WAYLAND_DISPLAY is set).\n");
+    if (const std::string problem = displayProblem(argc, argv); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
 
@@ -59,6 +47,12 @@ int runApp(int argc, char* argv[]) {
     QGuiApplication::setApplicationName(QStringLiteral("Pulvano"));
     QGuiApplication::setOrganizationName(QStringLiteral("Pulvano"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Pulvano"));
+    // The desktop entry's name: docks and task switchers group the window under its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PULVANO_APP_ID));
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    QGuiApplication::setWindowIcon(icon);
     QQuickStyle::setStyle(QStringLiteral("Material"));
     chooseSceneRenderer();
 

@@ -1,3 +1,4 @@
+#include "core/file_size_limit.h"
 #include "core/manual_time.h"
 #include "core/odd_entries.h"
 #include "settings/json_file_store.h"
@@ -8,11 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
-#include <csignal>
 #include <limits>
-#include <sys/resource.h>
 
 using namespace pv;
+using pv::test::FileSizeLimit;
 
 namespace {
 
@@ -26,27 +26,6 @@ void writeAll(const QString& path, const QByteArray& bytes) {
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
 }
-
-// Makes every file write of this process fail beyond a few bytes, as a full disk does.
-// Works for any user, root included, unlike a read-only folder.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 } // namespace
 

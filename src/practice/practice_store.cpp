@@ -1,15 +1,13 @@
 #include "practice_store.h"
 
+#include "core/safe_file.h"
 #include "practice_clock.h"
 #include "settings/key_value_store.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <algorithm>
 #include <vector>
 
@@ -36,16 +34,6 @@ QByteArray encodeCompact(const DayMap& days) {
     return out;
 }
 
-std::optional<QByteArray> readWhole(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return bytes;
-}
-
 } // namespace
 
 PracticeStore::PracticeStore(QString directory, const Clock& clock)
@@ -56,11 +44,13 @@ QString PracticeStore::fileFor(int year) const {
 }
 
 Completion PracticeStore::save(const DayMap& days) const {
-    writeYears(days);
-    return Completion::completed();
+    const QStringList failures = writeYears(days);
+    if (failures.isEmpty())
+        return Completion::completed();
+    return Completion::failure(failures.join(QStringLiteral("; ")));
 }
 
-bool PracticeStore::writeYears(const DayMap& days) const {
+QStringList PracticeStore::writeYears(const DayMap& days) const {
     std::vector<std::pair<QString, DayMap>> groups;
     for (const auto& [key, seconds] : days) {
         if (key.size() <= 3)
@@ -72,51 +62,49 @@ bool PracticeStore::writeYears(const DayMap& days) const {
             group = groups.insert(groups.end(), {name, DayMap{}});
         group->second.insert(key, seconds);
     }
-    bool allWritten = true;
+    // One year that cannot be written does not keep the others from the disk.
+    QStringList failures;
     for (const auto& [name, group] : groups) {
         bool isNumber = false;
         const int year = name.toInt(&isNumber, 10);
-        if (isNumber && !writeYear(year, group))
-            allWritten = false;
+        if (!isNumber)
+            continue;
+        const QString failure = writeYear(year, group);
+        if (!failure.isEmpty())
+            failures.append(failure);
     }
-    return allWritten;
+    return failures;
 }
 
-bool PracticeStore::writeYear(int year, const DayMap& days) const {
-    if (directory_.isEmpty() || !QDir().mkpath(directory_))
-        return false;
+QString PracticeStore::writeYear(int year, const DayMap& days) const {
+    if (directory_.isEmpty())
+        return QStringLiteral("no folder for the practice log of %1").arg(year);
+    if (!QDir().mkpath(directory_))
+        return QStringLiteral("cannot create the practice log folder %1").arg(directory_);
     const QString path = fileFor(year);
-    if (QFileInfo::exists(path) && !keepUnreadable(path))
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(encodeCompact(days));
-    return file.commit();
+    if (!keepUnreadable(path))
+        return QStringLiteral("%1 can neither be read nor moved aside; it is left untouched")
+            .arg(path);
+    return writeFileAtomically(path, encodeCompact(days)).error;
 }
 
-// Moves a year file that would load as no days out of the way before it is replaced. Returns
-// false when the file cannot be kept, in which case it must not be overwritten either.
+// Moves whatever stands at a year file's place and would load as no days out of the way
+// before it is replaced: a damaged file, one over the size cap, a link to a device, a pipe, a
+// directory. Returns false when it cannot be kept, in which case it must not be overwritten.
 bool PracticeStore::keepUnreadable(const QString& path) const {
-    const auto bytes = readWhole(path);
-    if (bytes && PracticeClock::tryDecode(*bytes))
+    const FileRead read = readRegularFile(path, maxYearFileBytes);
+    if (read.outcome == FileRead::Missing)
         return true;
-    const QString stem = path + QStringLiteral(".corrupt-") +
-                         clock_->now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString aside = stem;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
-        aside = stem + QStringLiteral("-%1").arg(n);
-    return QDir().rename(path, aside);
+    if (read.outcome == FileRead::Read && PracticeClock::tryDecode(read.bytes))
+        return true;
+    return !moveAsideAsCorrupt(path, clock_->now()).isEmpty();
 }
 
 DayMap PracticeStore::readYear(int year) const {
     if (directory_.isEmpty())
         return {};
-    const QString path = fileFor(year);
-    if (!QFileInfo::exists(path))
-        return {};
-    const auto bytes = readWhole(path);
-    return bytes ? PracticeClock::decode(*bytes) : DayMap{};
+    const FileRead read = readRegularFile(fileFor(year), maxYearFileBytes);
+    return read.outcome == FileRead::Read ? PracticeClock::decode(read.bytes) : DayMap{};
 }
 
 Future<DayMap> PracticeStore::loadYear(int year) const {
@@ -131,7 +119,7 @@ Future<DayMap> PracticeStore::loadInitial(KeyValueStore& settings) const {
     days.insertAll(readYear(year));
     // The legacy value goes only once its days are safely in the year files; a failed write
     // keeps it for the next start instead of losing those days.
-    if (legacy.isEmpty() || !writeYears(days))
+    if (legacy.isEmpty() || !writeYears(days).isEmpty())
         return Future<DayMap>::ready(days);
     Future<DayMap> result;
     // A failed removal changes nothing: the files win over the legacy value at every start.

@@ -1,13 +1,12 @@
 #include "settings/json_file_store.h"
 
 #include "core/clock.h"
+#include "core/safe_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cmath>
 #include <limits>
@@ -91,10 +90,6 @@ std::optional<double> decodeDouble(const QJsonValue& value, bool plain) {
     return std::nullopt;
 }
 
-Completion writeFailure(const QString& path, const QString& reason) {
-    return Completion::failure(QStringLiteral("cannot write %1: %2").arg(path, reason));
-}
-
 } // namespace
 
 JsonFileStore::JsonFileStore(QString path, const Clock& clock) : path_(std::move(path)) {
@@ -107,35 +102,22 @@ QString JsonFileStore::defaultPath() {
 }
 
 void JsonFileStore::load(const Clock& clock) {
-    if (!QFileInfo::exists(path_))
+    const FileRead read = readRegularFile(path_, maxFileBytes);
+    if (read.outcome == FileRead::Missing)
         return;
-    QFile file(path_);
-    if (file.open(QIODevice::ReadOnly)) {
+    if (read.outcome == FileRead::Read) {
         QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+        const QJsonDocument document = QJsonDocument::fromJson(read.bytes, &error);
         if (error.error == QJsonParseError::NoError && document.isObject()) {
             entries_ = document.object();
             return;
         }
-        file.close();
     }
-    if (!moveAside(clock))
+    setAsidePath_ = moveAsideAsCorrupt(path_, clock.now());
+    if (setAsidePath_.isEmpty())
         writeBlockedReason_ = QStringLiteral("settings file %1 could not be read nor moved "
                                              "aside; it is left untouched")
                                   .arg(path_);
-}
-
-bool JsonFileStore::moveAside(const Clock& clock) {
-    const QString base = path_ + QStringLiteral(".corrupt-") +
-                         clock.now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    // An earlier broken file set aside in the same second must survive too.
-    QString target = base;
-    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
-        target = base + QLatin1Char('-') + QString::number(n);
-    if (!QFile::rename(path_, target))
-        return false;
-    setAsidePath_ = target;
-    return true;
 }
 
 std::optional<qint64> JsonFileStore::getInt(const QString& key) const {
@@ -236,17 +218,10 @@ Completion JsonFileStore::persist() {
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder))
         return Completion::failure(QStringLiteral("cannot create settings folder %1").arg(folder));
-    // Unbuffered, because QSaveFile::commit() does not notice a buffered flush that fell
-    // short (a full disk) and would replace the good file with a truncated one. Writing
-    // directly makes a short write visible here, and the size check catches it regardless.
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return writeFailure(path_, file.errorString());
-    const QByteArray bytes = QJsonDocument(entries_).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size() || file.size() != bytes.size())
-        return writeFailure(path_, file.errorString()); // the temporary file is discarded
-    if (!file.commit())
-        return writeFailure(path_, file.errorString());
+    const FileWrite written =
+        writeFileAtomically(path_, QJsonDocument(entries_).toJson(QJsonDocument::Indented));
+    if (!written.ok())
+        return Completion::failure(written.error);
     return Completion::completed();
 }
 

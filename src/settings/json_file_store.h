@@ -27,16 +27,21 @@ class Clock;
 //
 // Opening is construction: the file is read once, here, and every read afterwards comes
 // from memory. The program creates one store per run and hands it to whoever needs it.
-// A file that cannot be read or is not a JSON object is renamed
-// "<name>.corrupt-<yyyyMMdd-HHmmss>" (local time of the injected clock) and the store
-// starts empty; if it cannot be moved aside, the store still starts empty but refuses to
-// write, so the user's file is never overwritten unseen.
+// Only a regular file (or a link to one) of at most maxFileBytes is read: a link to a
+// device, a named pipe or a directory in its place must neither hang nor exhaust the start.
+// Such a thing, a file that cannot be read and one that is not a JSON object are all renamed
+// "<name>.corrupt-<yyyyMMdd-HHmmss>" (local time of the injected clock; a link is moved, not
+// its target) and the store starts empty; if the thing cannot be moved aside, the store
+// still starts empty but refuses to write, so the user's file is never overwritten unseen.
 //
 // Writes complete before they return; a write that cannot reach the disk fails its
 // completion (the value stays readable for the rest of the run and goes to disk with the
 // next write that succeeds). A missing folder is created on write.
 class JsonFileStore final : public KeyValueStore {
 public:
+    // Far above any real settings file, which holds a few kilobytes.
+    static constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
+
     JsonFileStore(QString path, const Clock& clock);
 
     // "settings.json" in the user's configuration folder of this application.
@@ -63,7 +68,6 @@ public:
 
 private:
     void load(const Clock& clock);
-    bool moveAside(const Clock& clock);
     Completion put(const QString& key, const QString& kind, const QJsonValue& value);
     Completion persist();
 

@@ -11,29 +11,6 @@ namespace pv {
 
 namespace {
 
-// Non-finite numbers can only come from a damaged or hand-edited file; they count as
-// absent so the default applies instead of a limit.
-double finiteOr(std::optional<double> stored, double fallback) {
-    return stored && std::isfinite(*stored) ? *stored : fallback;
-}
-
-double unitValue(const KeyValueStore& store, const QString& key, double fallback) {
-    return std::clamp(finiteOr(store.getDouble(key), fallback), 0.0, 1.0);
-}
-
-int limitedInt(const KeyValueStore& store, const QString& key, int fallback, int low, int high) {
-    const qint64 value = store.getInt(key).value_or(fallback);
-    return int(std::clamp<qint64>(value, low, high));
-}
-
-bool flag(const KeyValueStore& store, const QString& key, bool fallback) {
-    return store.getBool(key).value_or(fallback);
-}
-
-QString text(const KeyValueStore& store, const QString& key) {
-    return store.getString(key).value_or(QString());
-}
-
 QString compactJson(const QJsonValue& value) {
     // QJsonDocument only writes arrays and objects; wrap the value and drop the brackets.
     const QByteArray json = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
@@ -48,6 +25,250 @@ const QStringList presetKeyOrder = {
     QStringLiteral("smooth"),
 };
 
+// A stored value of the wanted type; anything else counts as absent.
+template <typename T> std::optional<T> storedAs(const QVariant& stored) {
+    if (stored.metaType() != QMetaType::fromType<T>())
+        return std::nullopt;
+    return stored.value<T>();
+}
+
+QVariant readStored(const KeyValueStore& store, const StoredField& field) {
+    auto wrap = [](const auto& value) { return value ? QVariant::fromValue(*value) : QVariant(); };
+    switch (field.kind) {
+    case StoredKind::integer:
+        return wrap(store.getInt(field.key));
+    case StoredKind::real:
+        return wrap(store.getDouble(field.key));
+    case StoredKind::boolean:
+        return wrap(store.getBool(field.key));
+    case StoredKind::text:
+        return wrap(store.getString(field.key));
+    case StoredKind::texts:
+        return wrap(store.getStringList(field.key));
+    }
+    return {};
+}
+
+Completion writeStored(KeyValueStore& store, const StoredField& field, const QVariant& value) {
+    switch (field.kind) {
+    case StoredKind::integer:
+        return store.setInt(field.key, value.toLongLong());
+    case StoredKind::real:
+        return store.setDouble(field.key, value.toDouble());
+    case StoredKind::boolean:
+        return store.setBool(field.key, value.toBool());
+    case StoredKind::text:
+        return store.setString(field.key, value.toString());
+    case StoredKind::texts:
+        return store.setStringList(field.key, value.toStringList());
+    }
+    return Completion::failure(QStringLiteral("unknown kind of %1").arg(field.key));
+}
+
+// What every field of one member shares: the member copied and compared as held in memory.
+// The builders below take each default from HomeSettings{}, the values of a fresh installation.
+template <typename T>
+StoredField memberField(const QString& key, StoredKind kind, T HomeSettings::*member) {
+    StoredField field{key, kind, std::nullopt, {}, {}, {}, {}};
+    field.copy = [member](HomeSettings& to, const HomeSettings& from) {
+        to.*member = from.*member;
+    };
+    field.same = [member](const HomeSettings& a, const HomeSettings& b) {
+        return a.*member == b.*member;
+    };
+    return field;
+}
+
+StoredField wholeNumber(const QString& key, int HomeSettings::*member, int low, int high) {
+    StoredField field = memberField(key, StoredKind::integer, member);
+    field.limits = {low, high};
+    field.read = [member](const HomeSettings& s) { return QVariant::fromValue(qint64(s.*member)); };
+    field.write = [member, low, high, fallback = qint64(HomeSettings{}.*member)](
+                      HomeSettings& s, const QVariant& stored) {
+        s.*member = int(std::clamp<qint64>(storedAs<qint64>(stored).value_or(fallback), low, high));
+    };
+    return field;
+}
+
+StoredField limitedReal(const QString& key, double HomeSettings::*member, double low, double high) {
+    StoredField field = memberField(key, StoredKind::real, member);
+    field.limits = {low, high};
+    field.read = [member](const HomeSettings& s) { return QVariant(s.*member); };
+    field.write = [member, low, high, fallback = HomeSettings{}.*member](HomeSettings& s,
+                                                                         const QVariant& stored) {
+        // Non-finite numbers can only come from a damaged or hand-edited file; they count as
+        // absent so the default applies instead of a limit (-inf would give silence).
+        const std::optional<double> value = storedAs<double>(stored);
+        s.*member = std::clamp(value && std::isfinite(*value) ? *value : fallback, low, high);
+    };
+    return field;
+}
+
+StoredField unitReal(const QString& key, double HomeSettings::*member) {
+    return limitedReal(key, member, 0.0, 1.0);
+}
+
+// `allowed`, when given, tells whether the flag may be on with the settings loaded before it.
+StoredField flag(const QString& key, bool HomeSettings::*member,
+                 bool (*allowed)(const HomeSettings&) = nullptr) {
+    StoredField field = memberField(key, StoredKind::boolean, member);
+    field.read = [member](const HomeSettings& s) { return QVariant(s.*member); };
+    field.write = [member, allowed, fallback = HomeSettings{}.*member](HomeSettings& s,
+                                                                       const QVariant& stored) {
+        s.*member = storedAs<bool>(stored).value_or(fallback) && (!allowed || allowed(s));
+    };
+    return field;
+}
+
+TimeSignature byName(const QString& name, TimeSignature fallback) {
+    return timeSignatureByName(name, fallback);
+}
+Subdivision byName(const QString& name, Subdivision fallback) {
+    return subdivisionByName(name, fallback);
+}
+ClickTimbre byName(const QString& name, ClickTimbre fallback) {
+    return timbreByName(name, fallback);
+}
+
+template <typename Enum> StoredField memberNamed(const QString& key, Enum HomeSettings::*member) {
+    StoredField field = memberField(key, StoredKind::text, member);
+    field.read = [member](const HomeSettings& s) { return QVariant(memberName(s.*member)); };
+    field.write = [member, fallback = HomeSettings{}.*member](HomeSettings& s,
+                                                              const QVariant& stored) {
+        s.*member = byName(storedAs<QString>(stored).value_or(QString()), fallback);
+    };
+    return field;
+}
+
+// Accent levels, checked against the time signature loaded before them; without a usable
+// list they are that meter's defaults, not those of HomeSettings{}.
+StoredField levelList(const QString& key, Levels HomeSettings::*member) {
+    StoredField field = memberField(key, StoredKind::text, member);
+    field.read = [member](const HomeSettings& s) {
+        return QVariant(compactJson(encodeLevels(s.*member)));
+    };
+    field.write = [member](HomeSettings& s, const QVariant& stored) {
+        const QJsonDocument json =
+            QJsonDocument::fromJson(storedAs<QString>(stored).value_or(QString()).toUtf8());
+        s.*member =
+            decodeLevels(json.isArray() ? QJsonValue(json.array()) : QJsonValue(), s.timeSignature);
+    };
+    return field;
+}
+
+// One end of the trainer range: held as a double, stored as whole BPM. Each end is limited
+// on its own; a reversed range is kept as the user left it.
+StoredField rangeEnd(const QString& key, double PracticeRange::*end, int low, int high) {
+    StoredField field{key, StoredKind::integer, std::pair<double, double>(low, high), {}, {}, {},
+                      {}};
+    field.read = [end](const HomeSettings& s) {
+        return QVariant::fromValue(roundHalfAwayFromZero(s.practiceRange.*end));
+    };
+    field.write = [end, low, high,
+                   fallback = roundHalfAwayFromZero(HomeSettings{}.practiceRange.*end)](
+                      HomeSettings& s, const QVariant& stored) {
+        s.practiceRange.*end =
+            double(std::clamp<qint64>(storedAs<qint64>(stored).value_or(fallback), low, high));
+    };
+    field.copy = [end](HomeSettings& to, const HomeSettings& from) {
+        to.practiceRange.*end = from.practiceRange.*end;
+    };
+    field.same = [end](const HomeSettings& a, const HomeSettings& b) {
+        return a.practiceRange.*end == b.practiceRange.*end;
+    };
+    return field;
+}
+
+StoredField presetList(const QString& key, PresetSlots HomeSettings::*member) {
+    StoredField field = memberField(key, StoredKind::texts, member);
+    field.read = [member](const HomeSettings& s) { return QVariant(encodePresets(s.*member)); };
+    field.write = [member](HomeSettings& s, const QVariant& stored) {
+        s.*member = decodePresets(storedAs<QStringList>(stored));
+    };
+    return field;
+}
+
+struct FieldTable {
+    std::vector<StoredField> fields; // in load order
+    std::vector<const StoredField*> settingsSave;
+    std::vector<const StoredField*> presetSave;
+};
+
+FieldTable buildFieldTable() {
+    using HS = HomeSettings;
+    FieldTable table;
+    auto add = [&](StoredField field) {
+        table.fields.push_back(std::move(field));
+        return table.fields.size() - 1;
+    };
+    // Load order: each check comes after the values it depends on.
+    const auto bpm = add(wholeNumber("bpm", &HS::bpm, limits::minBpm, limits::maxBpm));
+    const auto timeSignature = add(memberNamed("timeSignature", &HS::timeSignature));
+    const auto subdivision = add(memberNamed("subdivision", &HS::subdivision));
+    const auto swingEnabled = add(flag("swingEnabled", &HS::swingEnabled,
+                                       [](const HS& s) { return swingApplies(s.subdivision); }));
+    const auto swing = add(limitedReal("swing", &HS::swing, limits::minSwing, limits::maxSwing));
+    const auto beatLevels = add(levelList("beatLevels", &HS::beatLevels));
+    const auto flashEnabled = add(flag("flashEnabled", &HS::flashEnabled));
+    const auto flashAccentOnly = add(flag("flashAccentOnly", &HS::flashAccentOnly));
+    const auto countInEnabled = add(flag("countInEnabled", &HS::countInEnabled));
+    const auto practiceEndSustain = add(flag("practiceEndSustain", &HS::practiceEndSustain));
+    const auto practiceMinutes =
+        add(wholeNumber("practiceMinutes", &HS::practiceMinutes, limits::minPracticeMinutes,
+                        limits::maxPracticeMinutes));
+    const auto practiceStartBpm =
+        add(rangeEnd("practiceStartBpm", &PracticeRange::start, limits::minBpm, limits::maxBpm));
+    const auto practiceEndBpm =
+        add(rangeEnd("practiceEndBpm", &PracticeRange::end, limits::minBpm, limits::maxBpm));
+    const auto smoothness = add(unitReal("smoothness", &HS::smoothness));
+    const auto masterVolume = add(unitReal("masterVolume", &HS::masterVolume));
+    const auto volAccent = add(unitReal("volAccent", &HS::volAccent));
+    const auto volSub = add(unitReal("volSub", &HS::volSub));
+    const auto soundAccent = add(memberNamed("soundAccent", &HS::soundAccent));
+    const auto soundNormal = add(memberNamed("soundNormal", &HS::soundNormal));
+    const auto soundSub = add(memberNamed("soundSub", &HS::soundSub));
+    const auto volNormal = add(unitReal("volNormal", &HS::volNormal));
+    const auto alwaysOnTop = add(flag("alwaysOnTop", &HS::alwaysOnTop));
+    const auto metroPresets = add(presetList("metroPresets", &HS::metroPresets));
+    const auto trainerPresets = add(presetList("trainerPresets", &HS::trainerPresets));
+
+    // Save order. It is not the load order (flashAccentOnly comes late) and stays as it is:
+    // a store that watches the writes sees them in the order of every earlier version.
+    for (const auto index : {bpm,
+                             timeSignature,
+                             subdivision,
+                             swingEnabled,
+                             swing,
+                             beatLevels,
+                             flashEnabled,
+                             countInEnabled,
+                             practiceEndSustain,
+                             practiceMinutes,
+                             practiceStartBpm,
+                             practiceEndBpm,
+                             smoothness,
+                             masterVolume,
+                             volAccent,
+                             volSub,
+                             soundAccent,
+                             soundNormal,
+                             soundSub,
+                             flashAccentOnly,
+                             volNormal,
+                             alwaysOnTop})
+        table.settingsSave.push_back(&table.fields[index]);
+    for (const auto index : {metroPresets, trainerPresets})
+        table.presetSave.push_back(&table.fields[index]);
+    return table;
+}
+
+const FieldTable& fieldTable() {
+    // The pointers into `fields` are taken once it is complete; moving the table moves the
+    // vector's storage with it, so they stay valid.
+    static const FieldTable table = buildFieldTable();
+    return table;
+}
+
 // Issues the writes one after the other, each awaited before the next; the first failure
 // ends the sequence and fails its completion. The writes are named locals on purpose: g++ 12
 // destroys a temporary awaited in a co_await expression twice.
@@ -60,71 +281,17 @@ Async writeInOrder(std::vector<std::function<Completion()>> writes) {
     }
 }
 
-Completion saveHomeSettingsInOrder(const HomeSettings& s, KeyValueStore& store) {
-    // Each write is issued only when the previous one has finished, so the thunks hold
-    // their own copy of the settings; the store must outlive the sequence.
-    const auto v = std::make_shared<const HomeSettings>(s);
-    return writeInOrder({
-        [v, &store] { return store.setInt(QStringLiteral("bpm"), v->bpm); },
-        [v, &store] {
-            return store.setString(QStringLiteral("timeSignature"), memberName(v->timeSignature));
-        },
-        [v, &store] {
-            return store.setString(QStringLiteral("subdivision"), memberName(v->subdivision));
-        },
-        [v, &store] { return store.setBool(QStringLiteral("swingEnabled"), v->swingEnabled); },
-        [v, &store] { return store.setDouble(QStringLiteral("swing"), v->swing); },
-        [v, &store] {
-            return store.setString(QStringLiteral("beatLevels"),
-                                   compactJson(encodeLevels(v->beatLevels)));
-        },
-        [v, &store] { return store.setBool(QStringLiteral("flashEnabled"), v->flashEnabled); },
-        [v, &store] { return store.setBool(QStringLiteral("countInEnabled"), v->countInEnabled); },
-        [v, &store] {
-            return store.setBool(QStringLiteral("practiceEndSustain"), v->practiceEndSustain);
-        },
-        [v, &store] { return store.setInt(QStringLiteral("practiceMinutes"), v->practiceMinutes); },
-        [v, &store] {
-            return store.setInt(QStringLiteral("practiceStartBpm"),
-                                roundHalfAwayFromZero(v->practiceRange.start));
-        },
-        [v, &store] {
-            return store.setInt(QStringLiteral("practiceEndBpm"),
-                                roundHalfAwayFromZero(v->practiceRange.end));
-        },
-        [v, &store] { return store.setDouble(QStringLiteral("smoothness"), v->smoothness); },
-        [v, &store] { return store.setDouble(QStringLiteral("masterVolume"), v->masterVolume); },
-        [v, &store] { return store.setDouble(QStringLiteral("volAccent"), v->volAccent); },
-        [v, &store] { return store.setDouble(QStringLiteral("volSub"), v->volSub); },
-        [v, &store] {
-            return store.setString(QStringLiteral("soundAccent"), memberName(v->soundAccent));
-        },
-        [v, &store] {
-            return store.setString(QStringLiteral("soundNormal"), memberName(v->soundNormal));
-        },
-        [v, &store] {
-            return store.setString(QStringLiteral("soundSub"), memberName(v->soundSub));
-        },
-        [v, &store] {
-            return store.setBool(QStringLiteral("flashAccentOnly"), v->flashAccentOnly);
-        },
-        [v, &store] { return store.setDouble(QStringLiteral("volNormal"), v->volNormal); },
-        [v, &store] { return store.setBool(QStringLiteral("alwaysOnTop"), v->alwaysOnTop); },
-    });
-}
-
-Completion savePresetsInOrder(const PresetSlots& metro, const PresetSlots& trainer,
-                              KeyValueStore& store) {
-    const QStringList metroTexts = encodePresets(metro);
-    const QStringList trainerTexts = encodePresets(trainer);
-    return writeInOrder({
-        [metroTexts, &store] {
-            return store.setStringList(QStringLiteral("metroPresets"), metroTexts);
-        },
-        [trainerTexts, &store] {
-            return store.setStringList(QStringLiteral("trainerPresets"), trainerTexts);
-        },
-    });
+Completion writeFields(const std::vector<const StoredField*>& fields, const HomeSettings& settings,
+                       KeyValueStore& store) {
+    // Each write is issued only when the previous one has finished, so the thunks hold the
+    // values as they were at the call; the store must outlive the sequence.
+    std::vector<std::function<Completion()>> writes;
+    writes.reserve(fields.size());
+    for (const StoredField* field : fields)
+        writes.push_back([field, value = field->read(settings), &store] {
+            return writeStored(store, *field, value);
+        });
+    return writeInOrder(std::move(writes));
 }
 
 } // namespace
@@ -137,48 +304,27 @@ HomeSettings defaultHomeSettings() {
     return HomeSettings{};
 }
 
+const std::vector<StoredField>& storedSettingFields() {
+    return fieldTable().fields;
+}
+
+const std::vector<const StoredField*>& settingsSaveFields() {
+    return fieldTable().settingsSave;
+}
+
+const std::vector<const StoredField*>& presetSaveFields() {
+    return fieldTable().presetSave;
+}
+
 HomeSettings loadHomeSettings(const KeyValueStore& store) {
-    HomeSettings s;
-    s.bpm = limitedInt(store, QStringLiteral("bpm"), s.bpm, limits::minBpm, limits::maxBpm);
-    s.timeSignature =
-        timeSignatureByName(text(store, QStringLiteral("timeSignature")), TimeSignature::fourFour);
-    s.subdivision =
-        subdivisionByName(text(store, QStringLiteral("subdivision")), Subdivision::quarter);
-    s.swingEnabled =
-        flag(store, QStringLiteral("swingEnabled"), false) && swingApplies(s.subdivision);
-    s.swing = std::clamp(finiteOr(store.getDouble(QStringLiteral("swing")), defaultSwing),
-                         limits::minSwing, limits::maxSwing);
-    const std::optional<QString> levels = store.getString(QStringLiteral("beatLevels"));
-    const QJsonDocument levelsJson = QJsonDocument::fromJson(levels.value_or(QString()).toUtf8());
-    s.beatLevels = decodeLevels(
-        levelsJson.isArray() ? QJsonValue(levelsJson.array()) : QJsonValue(), s.timeSignature);
-    s.flashEnabled = flag(store, QStringLiteral("flashEnabled"), false);
-    s.flashAccentOnly = flag(store, QStringLiteral("flashAccentOnly"), false);
-    s.countInEnabled = flag(store, QStringLiteral("countInEnabled"), true);
-    s.practiceEndSustain = flag(store, QStringLiteral("practiceEndSustain"), true);
-    s.practiceMinutes = limitedInt(store, QStringLiteral("practiceMinutes"), 5,
-                                   limits::minPracticeMinutes, limits::maxPracticeMinutes);
-    // Each end is limited on its own; a reversed range is kept as the user left it.
-    s.practiceRange.start =
-        limitedInt(store, QStringLiteral("practiceStartBpm"), 60, limits::minBpm, limits::maxBpm);
-    s.practiceRange.end =
-        limitedInt(store, QStringLiteral("practiceEndBpm"), 120, limits::minBpm, limits::maxBpm);
-    s.smoothness = unitValue(store, QStringLiteral("smoothness"), 0.5);
-    s.masterVolume = unitValue(store, QStringLiteral("masterVolume"), 1.0);
-    s.volAccent = unitValue(store, QStringLiteral("volAccent"), 1.0);
-    s.volSub = unitValue(store, QStringLiteral("volSub"), 1.0);
-    s.soundAccent = timbreByName(text(store, QStringLiteral("soundAccent")), ClickTimbre::beepHigh);
-    s.soundNormal = timbreByName(text(store, QStringLiteral("soundNormal")), ClickTimbre::beepMid);
-    s.soundSub = timbreByName(text(store, QStringLiteral("soundSub")), ClickTimbre::beepLow);
-    s.volNormal = unitValue(store, QStringLiteral("volNormal"), 1.0);
-    s.alwaysOnTop = flag(store, QStringLiteral("alwaysOnTop"), false);
-    s.metroPresets = decodePresets(store.getStringList(QStringLiteral("metroPresets")));
-    s.trainerPresets = decodePresets(store.getStringList(QStringLiteral("trainerPresets")));
-    return s;
+    HomeSettings settings;
+    for (const StoredField& field : storedSettingFields())
+        field.write(settings, readStored(store, field));
+    return settings;
 }
 
 Completion saveHomeSettings(const HomeSettings& settings, KeyValueStore& store) {
-    return store.writeBatch([&] { return saveHomeSettingsInOrder(settings, store); });
+    return store.writeBatch([&] { return writeFields(settingsSaveFields(), settings, store); });
 }
 
 PresetSlots decodePresets(const std::optional<QStringList>& stored) {
@@ -243,8 +389,10 @@ QJsonObject trainerPresetFrom(const HomeSettings& s) {
 
 Completion savePresets(const PresetSlots& metroPresets, const PresetSlots& trainerPresets,
                        KeyValueStore& store) {
-    return store.writeBatch(
-        [&] { return savePresetsInOrder(metroPresets, trainerPresets, store); });
+    HomeSettings presets;
+    presets.metroPresets = metroPresets;
+    presets.trainerPresets = trainerPresets;
+    return store.writeBatch([&] { return writeFields(presetSaveFields(), presets, store); });
 }
 
 } // namespace pv

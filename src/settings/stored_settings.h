@@ -1,12 +1,16 @@
 #pragma once
 
-#include "music/meter.h"
 #include "core/async.h"
+#include "music/meter.h"
 
 #include <QJsonObject>
 #include <QStringList>
+#include <QVariant>
 #include <array>
+#include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace pv {
 
@@ -67,6 +71,40 @@ struct HomeSettings {
 
     friend bool operator==(const HomeSettings&, const HomeSettings&) = default;
 };
+
+// The kinds of value the settings store holds (see KeyValueStore), and the QVariant type a
+// stored value travels in: qint64, double, bool, QString, QStringList.
+enum class StoredKind { integer, real, boolean, text, texts };
+
+// One stored key of the home settings and the member of HomeSettings behind it. The table
+// of these (storedSettingFields()) is the one place that names the keys: loading, saving
+// and snapshots of the settings all walk it.
+struct StoredField {
+    QString key;
+    StoredKind kind;
+    // A stored number is limited to this inclusive range when loaded; none for other kinds.
+    std::optional<std::pair<double, double>> limits;
+    // The member's value as it is written: whole BPM for the trainer range, member names
+    // for the enumerations, a JSON text for the accent levels, texts for the presets.
+    std::function<QVariant(const HomeSettings&)> read;
+    // Sets the member from a stored value with the checks of loading; an invalid QVariant
+    // (an absent key, or one of another kind) gives the default of HomeSettings{}. The
+    // members of fields earlier in the table are already set in `settings`: swingEnabled
+    // depends on the subdivision, beatLevels on the time signature.
+    std::function<void(HomeSettings& settings, const QVariant& stored)> write;
+    // Copies the member unchanged, as held in memory (the range ends keep their fractions).
+    std::function<void(HomeSettings& to, const HomeSettings& from)> copy;
+    // Whether two records hold the same value in this member, as held in memory.
+    std::function<bool(const HomeSettings&, const HomeSettings&)> same;
+};
+
+// Every stored key of the home settings, presets included, in the order they are loaded.
+const std::vector<StoredField>& storedSettingFields();
+// The fields saveHomeSettings() writes, in its order: all but the presets. The order is not
+// that of loading and is kept as it is, so the writes of every version come in one order.
+const std::vector<const StoredField*>& settingsSaveFields();
+// The two preset lists, in the order savePresets() writes them.
+const std::vector<const StoredField*>& presetSaveFields();
 
 // The values "Reset to defaults" restores: those of a fresh installation, presets empty.
 HomeSettings defaultHomeSettings();

@@ -1,4 +1,6 @@
+#include "core/file_size_limit.h"
 #include "core/manual_time.h"
+#include "core/odd_entries.h"
 #include "day_map_testing.h"
 #include "practice/practice_clock.h"
 #include "practice/practice_store.h"
@@ -8,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <optional>
 
 using namespace pv;
 
@@ -28,6 +31,14 @@ QStringList filesIn(const QString& dir) {
     return QDir(dir).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// A year as long as a real one: 322 practice days from 1 January.
+DayMap longYear(int year) {
+    DayMap days;
+    for (int i = 0; i < 322; ++i)
+        days.insert(PracticeClock::dayKey(QDate(year, 1, 1).addDays(i)), 600 + i);
+    return days;
+}
+
 } // namespace
 
 class TestPracticeStore : public QObject {
@@ -41,7 +52,7 @@ class TestPracticeStore : public QObject {
 private slots:
     void init() {
         QVERIFY(dir.isValid());
-        for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::System))
             QFile::remove(path(name));
     }
 
@@ -190,6 +201,70 @@ private slots:
                  QByteArray("first"));
         QCOMPARE(readFile(path("practice_log_2025.json.corrupt-20250302-120000-2")),
                  QByteArray("second"));
+    }
+
+    void oddEntryInAYearsPlace_data() {
+        QTest::addColumn<test::OddEntry>("entry");
+        QTest::addRow("link to /dev/zero") << test::OddEntry::linkToDevZero;
+        QTest::addRow("named pipe") << test::OddEntry::namedPipe;
+        QTest::addRow("file over the cap") << test::OddEntry::fileOverCap;
+    }
+    // Read as a file, /dev/zero never ends and a pipe blocks until someone writes into it.
+    // The year reads as empty, and the save keeps the thing aside as it is (a link as a link)
+    // before it writes the year from memory.
+    void oddEntryInAYearsPlace() {
+        QFETCH(test::OddEntry, entry);
+        const qint64 cap = PracticeStore::maxYearFileBytes;
+        const QString year = path("practice_log_2025.json");
+        test::makeOddEntry(entry, year, cap);
+        const PracticeStore store(dir.path(), time);
+        QCOMPARE(valueOf(store.loadYear(2025)), DayMap{});
+
+        const Completion saved = store.save(DayMap{{"2025-03-02", 60}});
+        QVERIFY2(saved.isDone() && !saved.failed(), qPrintable(saved.error()));
+        QCOMPARE(readFile(year), QByteArray(R"({"2025-03-02":60})"));
+        QVERIFY(test::isOddEntry(entry, year + ".corrupt-20250302-120000", cap));
+        QCOMPARE(valueOf(store.availableYears()), QList<int>{2025});
+    }
+
+    void failedSaveIsReported_data() {
+        QTest::addColumn<bool>("diskFull");
+        QTest::addRow("disk full") << true;
+        QTest::addRow("folder is a regular file") << false;
+    }
+    // On a full disk a 322-day year file became 0 bytes while the save reported success. A
+    // year that cannot be written keeps its file whole and fails the save, naming the file;
+    // the next save writes it from memory.
+    void failedSaveIsReported() {
+        QFETCH(bool, diskFull);
+        const QString folder = diskFull ? dir.path() : path("practice_log_2025.json");
+        const QString year = diskFull ? path("practice_log_2025.json") : folder;
+        const PracticeStore store(folder, time);
+        DayMap days = longYear(2025);
+        if (diskFull)
+            QVERIFY(!store.save(days).failed());
+        else
+            writeFile(year, "not a folder");
+        const QByteArray before = readFile(year);
+
+        days.add("2025-12-01", 60);
+        Completion saved;
+        {
+            std::optional<test::FileSizeLimit> limit;
+            if (diskFull)
+                limit.emplace(4096);
+            saved = store.save(days);
+        }
+        QVERIFY(saved.isDone());
+        QVERIFY(saved.failed());
+        QVERIFY2(saved.error().contains(diskFull ? year : folder), qPrintable(saved.error()));
+        QCOMPARE(readFile(year), before);
+        QCOMPARE(filesIn(dir.path()), QStringList{"practice_log_2025.json"}); // no leftovers
+
+        if (diskFull) {
+            QVERIFY(!store.save(days).failed());
+            QCOMPARE(valueOf(store.loadYear(2025)), days);
+        }
     }
 
     // Whatever stands in the file's place and cannot be read, even a directory, is kept

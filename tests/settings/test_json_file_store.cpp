@@ -1,4 +1,6 @@
+#include "core/file_size_limit.h"
 #include "core/manual_time.h"
+#include "core/odd_entries.h"
 #include "settings/json_file_store.h"
 
 #include <QDir>
@@ -7,11 +9,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
-#include <csignal>
 #include <limits>
-#include <sys/resource.h>
 
 using namespace pv;
+using pv::test::FileSizeLimit;
 
 namespace {
 
@@ -25,27 +26,6 @@ void writeAll(const QString& path, const QByteArray& bytes) {
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
 }
-
-// Makes every file write of this process fail beyond a few bytes, as a full disk does.
-// Works for any user, root included, unlike a read-only folder.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 } // namespace
 
@@ -224,6 +204,33 @@ private slots:
         QVERIFY(!store.setInt("bpm", 90).failed());
         QCOMPARE(JsonFileStore(path, time).getInt("bpm"), 90);
         QCOMPARE(readAll(store.setAsidePath()), content);
+    }
+
+    void oddEntryIsSetAside_data() {
+        QTest::addColumn<pv::test::OddEntry>("entry");
+        QTest::addRow("link to /dev/zero") << pv::test::OddEntry::linkToDevZero;
+        QTest::addRow("named pipe") << pv::test::OddEntry::namedPipe;
+        QTest::addRow("directory") << pv::test::OddEntry::directory;
+        QTest::addRow("file over the cap") << pv::test::OddEntry::fileOverCap;
+    }
+    // Read as a file, /dev/zero filled the memory at start and a pipe blocked the start for
+    // good. Such a thing is moved aside as it is (a link as a link) like any unreadable file,
+    // and the store starts empty and writes a new file.
+    void oddEntryIsSetAside() {
+        QFETCH(pv::test::OddEntry, entry);
+        const qint64 cap = JsonFileStore::maxFileBytes;
+        const QString path = freshPath(QStringLiteral("odd"));
+        pv::test::makeOddEntry(entry, path, cap);
+
+        JsonFileStore store(path, time);
+        QCOMPARE(store.setAsidePath(), path + QStringLiteral(".corrupt-20260302-120000"));
+        QVERIFY(pv::test::isOddEntry(entry, store.setAsidePath(), cap));
+        QVERIFY(!QFileInfo(path).exists() && !QFileInfo(path).isSymLink());
+        QVERIFY(!store.contains("bpm"));
+
+        QVERIFY(!store.setInt("bpm", 90).failed());
+        QCOMPARE(JsonFileStore(path, time).getInt("bpm"), 90);
+        QVERIFY(pv::test::isOddEntry(entry, store.setAsidePath(), cap));
     }
 
     // When a broken file cannot even be moved aside, the store works in memory but never

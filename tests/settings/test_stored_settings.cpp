@@ -358,6 +358,26 @@ private slots:
         QCOMPARE(store.written, saveOrder.mid(0, 5));
     }
 
+    // A snapshot compares and restores settings field by field through the table, so every
+    // member must belong to exactly one field, and a field must touch no other member.
+    void eachMemberBelongsToOneField() {
+        HomeSettings changedAll = everythingChanged();
+        changedAll.metroPresets[2] = metroPresetFrom(changedAll);
+        changedAll.trainerPresets[0] = trainerPresetFrom(changedAll);
+        const std::vector<StoredField>& fields = storedSettingFields();
+        HomeSettings copied = defaultHomeSettings();
+        for (const StoredField& field : fields) {
+            HomeSettings one = defaultHomeSettings();
+            field.copy(one, changedAll);
+            for (const StoredField& other : fields)
+                QVERIFY2(other.same(one, changedAll) == (&other == &field),
+                         qPrintable(field.key + " / " + other.key));
+            field.copy(copied, changedAll);
+        }
+        QCOMPARE(copied, changedAll);
+        QCOMPARE(int(fields.size()), saveOrder.size() + 2); // and the two preset lists
+    }
+
     // The stored form is a compact object with the keys in the order the presets are
     // built, so files stay comparable across versions.
     void presetStoredForm() {

@@ -8,6 +8,7 @@
 #include "platform/wake_lock.h"
 #include "platform/window_frame_ticker.h"
 #include "settings/json_file_store.h"
+#include "widgets/theme.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -92,7 +93,7 @@ int runApp(int argc, char* argv[]) {
     locale.loadLocaleOverride();
 
     QtWindowManager windowManager;
-    windowManager.applyOptions({QSize(640, 780), true, QStringLiteral("Pulvano")},
+    windowManager.applyOptions({theme::windowSize, true, QStringLiteral("Pulvano")},
                                [&windowManager] {
                                    windowManager.setResizable(false);
                                    windowManager.setMaximizable(false);
@@ -114,7 +115,7 @@ int runApp(int argc, char* argv[]) {
     engine.setInitialProperties(
         {{QStringLiteral("home"), QVariant::fromValue(&home)},
          {QStringLiteral("localeController"), QVariant::fromValue<QObject*>(&locale)}});
-    engine.load(QUrl(QStringLiteral("qrc:/Pulvano/Main.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/Pulvano/frame/Main.qml")));
     auto* window = engine.rootObjects().isEmpty()
                        ? nullptr
                        : qobject_cast<QQuickWindow*>(engine.rootObjects().first());

@@ -52,7 +52,8 @@ TabWrapper {
         StepButton {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "minus"
-            onTrigger: tab.inputEnabled ? () => tab.home.setBpm(tab.home.bpm - 1) : null
+            enabled: tab.inputEnabled
+            onTriggered: tab.home.setBpm(tab.home.bpm - 1)
         }
         Button {
             id: tap
@@ -83,7 +84,8 @@ TabWrapper {
         StepButton {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "plus"
-            onTrigger: tab.inputEnabled ? () => tab.home.setBpm(tab.home.bpm + 1) : null
+            enabled: tab.inputEnabled
+            onTriggered: tab.home.setBpm(tab.home.bpm + 1)
         }
     }
 
@@ -92,7 +94,7 @@ TabWrapper {
     PlayButton {
         anchors.horizontalCenter: parent.horizontalCenter
         showsStop: tab.home.playShowsStop
-        busy: tab.home.transportBusy || tab.home.tabChangeBusy
-        onPressed: tab.home.onPlayButton()
+        enabled: !tab.home.transportBusy && !tab.home.tabChangeBusy
+        onTriggered: tab.home.onPlayButton()
     }
 }

@@ -11,7 +11,7 @@ Column {
     property string caption
     signal triggered()
 
-    opacity: enabled ? 1 : 0.45
+    opacity: enabled ? 1 : Theme.disabledOpacity
     spacing: 8
 
     GlowRing {

@@ -13,7 +13,7 @@ AbstractButton {
     width: 40
     height: 40
     focusPolicy: Qt.NoFocus
-    opacity: enabled ? 1 : 0.45
+    opacity: enabled ? 1 : Theme.disabledOpacity
     onClicked: triggered()
 
     background: Rectangle {

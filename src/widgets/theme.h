@@ -28,6 +28,8 @@ constexpr QRgb labelGrey = 0xFF8A93A0;
 constexpr QRgb arrowTeal = 0xFF2E7A84;
 
 constexpr int animationMs = 200;
+// A disabled button fades to this opacity, its caption with it.
+constexpr double disabledOpacity = 0.45;
 
 // The window is fixed at this size, in logical pixels.
 constexpr QSize windowSize{640, 780};

@@ -34,6 +34,7 @@ class ThemeObject : public QObject {
     Q_PROPERTY(QColor labelGrey READ labelGrey CONSTANT)
     Q_PROPERTY(QColor arrowTeal READ arrowTeal CONSTANT)
     Q_PROPERTY(int themeAnimationMs READ themeAnimationMs CONSTANT)
+    Q_PROPERTY(qreal disabledOpacity READ disabledOpacity CONSTANT)
     Q_PROPERTY(int windowWidth READ windowWidth CONSTANT)
     Q_PROPERTY(int windowHeight READ windowHeight CONSTANT)
     // True when the scene graph draws without a graphics API (Qt Quick's software
@@ -62,6 +63,7 @@ public:
     static QColor labelGrey() { return QColor::fromRgba(theme::labelGrey); }
     static QColor arrowTeal() { return QColor::fromRgba(theme::arrowTeal); }
     static int themeAnimationMs() { return theme::animationMs; }
+    static qreal disabledOpacity() { return theme::disabledOpacity; }
     static int windowWidth() { return theme::windowSize.width(); }
     static int windowHeight() { return theme::windowSize.height(); }
     bool softwareScene() const { return softwareScene_; }

@@ -22,7 +22,8 @@ AbstractButton {
     implicitHeight: 68
     focusPolicy: Qt.NoFocus
 
-    // The glow fades out quadratically from the disc's edge, gone blur + 16 px out.
+    // Shaped like the glow these buttons always had on OpenGL: strongest at the disc's edge,
+    // fading quadratically to nothing blur + 16 px further out.
     readonly property real glowReach: glowBlur + 16
     readonly property real glowPeak: 0.35 * glowOpacity
 

@@ -1,2 +1,1 @@
-pulvano_add_benchmark(bench_led_dial SOURCES ${PROJECT_SOURCE_DIR}/tests/widgets/bench_led_dial.cpp
-  LIBS pulvano_widgets)
+pulvano_add_benchmark(bench_led_dial SOURCES bench_led_dial.cpp LIBS pulvano_widgets)

@@ -15,6 +15,7 @@
 #include "platform/window_frame_ticker.h"
 #include "practice/practice_store.h"
 #include "settings/json_file_store.h"
+#include "widgets/theme.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -64,7 +65,7 @@ int runApp(int argc, char* argv[]) {
     locale.loadLocaleOverride();
 
     QtWindowManager windowManager;
-    windowManager.applyOptions({QSize(640, 780), true, QStringLiteral("Pulvano")},
+    windowManager.applyOptions({theme::windowSize, true, QStringLiteral("Pulvano")},
                                [&windowManager] {
                                    windowManager.setResizable(false);
                                    windowManager.setMaximizable(false);
@@ -93,7 +94,7 @@ int runApp(int argc, char* argv[]) {
     engine.setInitialProperties(
         {{QStringLiteral("home"), QVariant::fromValue(&home)},
          {QStringLiteral("localeController"), QVariant::fromValue<QObject*>(&locale)}});
-    engine.load(QUrl(QStringLiteral("qrc:/Pulvano/Main.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/Pulvano/frame/Main.qml")));
     auto* window = engine.rootObjects().isEmpty()
                        ? nullptr
                        : qobject_cast<QQuickWindow*>(engine.rootObjects().first());

@@ -18,7 +18,7 @@ Item {
     // 0..1, or undefined / a negative number for none.
     property var progress: undefined
     property real size: 340
-    property color accentColor: "#3EE7F2"
+    property color accentColor: Theme.accent
     property real playLevel: 0
     property real flashLevel: 0
     property real playSeconds: 0
@@ -57,14 +57,10 @@ Item {
 
     // Whether the glow program runs here: the software renderer has no shaders, and a
     // program that fails to load falls back to the painted glow without a word.
-    readonly property int graphicsApi: GraphicsInfo.api
-
     QtObject {
         id: glowProgram
         property bool failed: false
-        readonly property bool usable: root.graphicsApi !== GraphicsInfo.Software
-                                       && root.graphicsApi !== GraphicsInfo.Unknown
-                                       && !failed
+        readonly property bool usable: !Theme.softwareScene && !failed
     }
 
     Loader {

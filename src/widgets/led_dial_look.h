@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/theme.h"
+
 #include <QColor>
 #include <QList>
 #include <QRgb>
@@ -12,15 +14,16 @@
 // The painter only turns these into pixels, so every decision here is testable on its own.
 namespace pv::dial {
 
-constexpr QRgb kCyan = 0xFF3EE7F2;
-constexpr QRgb kOrange = 0xFFFFA742;
+constexpr QRgb kCyan = theme::accent;
+constexpr QRgb kOrange = theme::warning;
+constexpr QRgb kWheelFill = theme::buttonFill;
+constexpr QRgb kMinorTick = theme::outlineVariant;
+constexpr QRgb kProgressTrack = theme::containerHighest;
+// Colours only the dial uses.
 constexpr QRgb kDimSegment = 0xFF39414B;
 constexpr QRgb kSecondarySegment = 0xFF49525E;
 constexpr QRgb kDarkEnd = 0xFF1E262C;
-constexpr QRgb kWheelFill = 0xFF262B32;
 constexpr QRgb kOutline = 0xFF15181D;
-constexpr QRgb kMinorTick = 0xFF3A424C;
-constexpr QRgb kProgressTrack = 0xFF2A303A;
 constexpr QRgb kKnobLight = 0xFF2B313A;
 constexpr QRgb kKnobDark = 0xFF1E2329;
 constexpr QRgb kIndicator = 0xFF181C21;

@@ -12,10 +12,6 @@ Item {
         id: center
         DialCenter { bpm: 133; dialSize: 340; countingIn: false; blinkOn: true }
     }
-    Component {
-        id: play
-        PlayButton { showsStop: false }
-    }
 
     TestCase {
         name: "MetronomeViews"
@@ -34,23 +30,25 @@ Item {
             c.countingIn = true
             verify(Qt.colorEqual(number.color, "#FFA742"))
             c.blinkOn = false
-            tryCompare(number.parent, "opacity", 0.15, 500)
+            tryCompare(number, "opacity", 0.15, 500)
             c.countingIn = false
-            tryCompare(number.parent, "opacity", 1, 500)
+            tryCompare(number, "opacity", 1, 500)
             c.dialSize = 280
             compare(number.font.pixelSize, 44)
         }
 
-        function test_busyPlayButtonIgnoresClicks() {
-            const p = createTemporaryObject(play, root)
-            const spy = createTemporaryObject(spyComponent, root, { target: p, signalName: "pressed" })
-            mouseClick(p, 36, 36)
-            compare(spy.count, 1)
-            p.busy = true
-            mouseClick(p, 36, 36)
-            compare(spy.count, 1)
+        // The glow under the number repeats the number in its colour, whatever it shows.
+        function test_glowFollowsTheNumber() {
+            const c = createTemporaryObject(center, root, { countingIn: true })
+            const number = numberOf(c)
+            const copies = Array.from(number.children).filter(child => child.text !== undefined)
+            verify(copies.length > 1)
+            c.bpm = 87
+            for (const copy of copies) {
+                compare(copy.text, "87")
+                verify(Qt.colorEqual(copy.color, "#FFA742"))
+                compare(copy.font.pixelSize, 56)
+            }
         }
-
-        Component { id: spyComponent; SignalSpy {} }
     }
 }

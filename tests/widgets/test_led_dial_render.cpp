@@ -1,3 +1,6 @@
+#include "widgets/theme.h"
+#include "widgets/theme_object.h"
+
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -27,7 +30,7 @@ import Pulvano.Widgets
 
 Window {
     width: 520; height: 520
-    color: "#1B1F25"
+    color: Theme.surface
     property alias dial: dial
 
     LedDial {
@@ -47,7 +50,7 @@ Window {
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: dial.value
-                color: dial.warning ? "#FFA742" : dial.accentColor
+                color: dial.warning ? Theme.warning : dial.accentColor
                 font.pixelSize: 56
                 font.bold: true
             }
@@ -118,6 +121,15 @@ private slots:
 
     void cleanupTestCase() { window_.reset(); }
 
+    // The theme answers before any window shows; the answer must match the renderer the
+    // shown window really draws with (a platform without OpenGL falls back to software
+    // although OpenGL was asked for).
+    void themeKnowsTheRenderer() {
+        const bool drawnInSoftware =
+            !QSGRendererInterface::isApiRhiBased(window_->rendererInterface()->graphicsApi());
+        QCOMPARE(pv::ThemeObject().softwareScene(), drawnInSoftware);
+    }
+
     // Every case starts from a playing 4/4 dial on its first beat.
     void init() {
         dial_->setProperty("warning", false);
@@ -142,7 +154,7 @@ private slots:
         QVERIFY2(idle.value() < 110 && idle.saturation() < 120, qPrintable(describe(idle)));
         // Outside the dial: the background, lightened at most by the glow.
         const QColor corner = image.pixelColor(5, 5);
-        QCOMPARE(corner, QColor("#1B1F25"));
+        QCOMPARE(corner, QColor::fromRgba(pv::theme::surface));
         // The inner ring glows in the accent colour, painted or from the glow program.
         const QColor knobRing = image.pixelColor(kSide / 2 + int(0.6 * kDialSize / 2), kSide / 2);
         QVERIFY2(knobRing.blue() > 150 && knobRing.blue() > knobRing.red() + 60,

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
 import Pulvano
+import Pulvano.Widgets
 
 // The one window. The window manager sizes, centres and shows it; the content follows
 // the home state.
@@ -12,8 +13,8 @@ ApplicationWindow {
     required property QtObject localeController
 
     title: "Pulvano"
-    width: 640
-    height: 780
+    width: Theme.windowWidth
+    height: Theme.windowHeight
     visible: false
     color: Theme.surface
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Pulvano.Widgets
 
 // Small line and solid icons drawn in code, so no icon font is needed.
 // name: "play", "stop", "pause", "plus", "minus", "up", "down".

@@ -1,23 +1,24 @@
 import QtQuick
 import QtQuick.Controls
+import Pulvano
+import Pulvano.Widgets
 
-// A small round button; without an action it is disabled.
+// A small round button with an icon; disabled, it fades and ignores clicks.
 AbstractButton {
     id: button
 
     property string iconName
-    property var onTrigger: null
+    signal triggered()
 
-    enabled: onTrigger !== null
     width: 40
     height: 40
     focusPolicy: Qt.NoFocus
-    opacity: enabled ? 1 : 0.45
-    onClicked: if (onTrigger) onTrigger()
+    opacity: enabled ? 1 : Theme.disabledOpacity
+    onClicked: triggered()
 
     background: Rectangle {
         radius: width / 2
-        color: button.down ? Qt.lighter(Theme.buttonFill, 1.3) : Theme.buttonFill
+        color: button.down ? Theme.buttonFillPressed : Theme.buttonFill
         border.width: 1.5
         border.color: Theme.outlineVariant
     }

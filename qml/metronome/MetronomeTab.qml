@@ -53,7 +53,8 @@ TabWrapper {
         StepButton {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "minus"
-            onTrigger: tab.inputEnabled ? () => tab.transport.setBpm(tab.home.bpm - 1) : null
+            enabled: tab.inputEnabled
+            onTriggered: tab.transport.setBpm(tab.home.bpm - 1)
         }
         Button {
             id: tap
@@ -84,7 +85,8 @@ TabWrapper {
         StepButton {
             anchors.verticalCenter: parent.verticalCenter
             iconName: "plus"
-            onTrigger: tab.inputEnabled ? () => tab.transport.setBpm(tab.home.bpm + 1) : null
+            enabled: tab.inputEnabled
+            onTriggered: tab.transport.setBpm(tab.home.bpm + 1)
         }
     }
 
@@ -93,7 +95,7 @@ TabWrapper {
     PlayButton {
         anchors.horizontalCenter: parent.horizontalCenter
         showsStop: tab.transport.playShowsStop
-        busy: tab.home.trainer.transportBusy || tab.home.tabs.tabChangeBusy
-        onPressed: tab.transport.onPlayButton()
+        enabled: !tab.home.trainer.transportBusy && !tab.home.tabs.tabChangeBusy
+        onTriggered: tab.transport.onPlayButton()
     }
 }

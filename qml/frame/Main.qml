@@ -10,6 +10,7 @@ ApplicationWindow {
     id: window
 
     required property HomePageState home
+    required property QuestionHost questions
     required property QtObject localeController
 
     title: "Pulvano"
@@ -39,5 +40,11 @@ ApplicationWindow {
             anchors.fill: parent
             home: window.home
         }
+    }
+
+    QuestionDialogs {
+        anchors.fill: parent
+        host: window.questions
+        returnFocusTo: body
     }
 }

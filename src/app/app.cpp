@@ -79,7 +79,7 @@ int runApp(int argc, char* argv[]) {
     ScreenSaverWakeLock wakeLock;
     PracticeStore practiceLog(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation),
                               time);
-    QuestionHost questions;
+    QuestionHost questions(time);
     SeededRandom random(QRandomGenerator::system()->generate());
     DesktopUrlOpener urls;
     HomePageState home({audio, time, time, ticker, windowManager, wakeLock, store, practiceLog,
@@ -93,6 +93,7 @@ int runApp(int argc, char* argv[]) {
                      &QQmlEngine::retranslate);
     engine.setInitialProperties(
         {{QStringLiteral("home"), QVariant::fromValue(&home)},
+         {QStringLiteral("questions"), QVariant::fromValue(&questions)},
          {QStringLiteral("localeController"), QVariant::fromValue<QObject*>(&locale)}});
     engine.load(QUrl(QStringLiteral("qrc:/Pulvano/frame/Main.qml")));
     auto* window = engine.rootObjects().isEmpty()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async.h"
+#include "core/scheduler.h"
 
 #include <QObject>
 #include <QVariant>
@@ -14,6 +15,8 @@ namespace pv {
 struct Question {
     QString kind;        // which dialog asks it
     QVariantMap details; // what the dialog shows
+    // A question that closes itself: withdrawn unanswered after this long.
+    std::optional<Millis> closeAfter;
 };
 
 // Where the home screen's questions go. The app answers them with dialogs; tests answer
@@ -29,20 +32,27 @@ public:
 
 // The app's side: every question is handed to the views as a signal with an id, and the
 // dialog that shows it answers through answer(id, value). Questions stay open in the
-// order they were asked.
+// order they were asked. The timer of a question that closes itself runs here, on the
+// injected scheduler, so views hold no timers of their own.
+//
+// Kinds the views know:
+//   "autoClose"  a message that closes itself (details: title, body, optional button text,
+//                enterCloses); answered "button", "enter", "escape" or "outside".
 class QuestionHost : public QObject, public UserQuestions {
     Q_OBJECT
     Q_PROPERTY(int openCount READ openCount NOTIFY openCountChanged)
 
 public:
-    explicit QuestionHost(QObject* parent = nullptr) : QObject(parent) {}
+    explicit QuestionHost(Scheduler& scheduler, QObject* parent = nullptr)
+        : QObject(parent), scheduler_(scheduler) {}
     ~QuestionHost() override;
 
     Future<QVariant> ask(const Question& question) override;
     // Completes question `id` with `value`; false when it is not open (answered already,
     // withdrawn, or never asked), so a dialog closed twice answers once.
     Q_INVOKABLE bool answer(int id, const QVariant& value);
-    // Withdraws every open question unanswered; their dialogs are told to close.
+    // Withdraws one open question, or every one, unanswered; their dialogs are told to close.
+    void withdraw(int id);
     void withdrawAll();
 
     int openCount() const { return int(open_.size()); }
@@ -55,7 +65,12 @@ signals:
     void openCountChanged();
 
 private:
-    std::map<int, Future<QVariant>> open_;
+    struct Open {
+        Future<QVariant> answer;
+        TimerHandle closeTimer;
+    };
+    Scheduler& scheduler_;
+    std::map<int, Open> open_;
     int nextId_ = 1;
 };
 

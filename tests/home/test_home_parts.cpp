@@ -74,11 +74,12 @@ private slots:
     // The host hands each question to the views and takes exactly one answer for it; a
     // question withdrawn (the screen went away) completes with no answer.
     void questionHostTakesOneAnswerPerQuestion() {
-        QuestionHost host;
+        ManualTime time;
+        QuestionHost host(time);
         QSignalSpy asked(&host, &QuestionHost::asked);
         QSignalSpy withdrawn(&host, &QuestionHost::withdrawn);
-        const Future<QVariant> first = host.ask({"confirmTabSwitch", {{"title", "End?"}}});
-        const Future<QVariant> second = host.ask({"stillThere", {}});
+        const Future<QVariant> first = host.ask({"confirmTabSwitch", {{"title", "End?"}}, {}});
+        const Future<QVariant> second = host.ask({"stillThere", {}, {}});
         QCOMPARE(asked.count(), 2);
         QCOMPARE(asked.at(0).at(1).toString(), QString("confirmTabSwitch"));
         QCOMPARE(asked.at(0).at(2).toMap().value("title").toString(), QString("End?"));
@@ -101,11 +102,30 @@ private slots:
         QVERIFY(!host.answer(42, true));
     }
 
+    // A question that closes itself is withdrawn when its time is up, unless answered first.
+    void aSelfClosingQuestionIsWithdrawnOnTime() {
+        ManualTime time;
+        QuestionHost host(time);
+        QSignalSpy withdrawn(&host, &QuestionHost::withdrawn);
+        const Future<QVariant> early = host.ask({"autoClose", {}, 5000ms});
+        const Future<QVariant> late = host.ask({"autoClose", {}, 5000ms});
+        QVERIFY(host.answer(host.openIds().first(), "enter"));
+        time.advance(4999ms);
+        QVERIFY(!late.isDone());
+        time.advance(1ms);
+        QVERIFY(late.isDone());
+        QVERIFY(!Future<QVariant>(late).await_resume().isValid());
+        QCOMPARE(Future<QVariant>(early).await_resume(), QVariant("enter"));
+        QCOMPARE(withdrawn.count(), 1);
+        QCOMPARE(host.openCount(), 0);
+    }
+
     void aDestroyedHostLeavesNoWaiterBehind() {
+        ManualTime time;
         Future<QVariant> pending;
         {
-            QuestionHost host;
-            pending = host.ask({"stillThere", {}});
+            QuestionHost host(time);
+            pending = host.ask({"stillThere", {}, {}});
         }
         QVERIFY(pending.isDone());
         QVERIFY(!pending.await_resume().isValid());

@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import Pulvano
+import Pulvano.Widgets
+
+// Shows the home screen's questions as dialogs and hands the answers back to the host.
+// Each question gets its own dialog; a question the host withdraws (its time ran out, the
+// screen went away) closes its dialog without an answer.
+Item {
+    id: root
+
+    required property QuestionHost host
+    // Where focus returns when a dialog closes.
+    property Item returnFocusTo: null
+
+    readonly property var kinds: ({ "autoClose": autoCloseDialog })
+    property var dialogs: ({})
+
+    Connections {
+        target: root.host
+        function onAsked(id, kind, details) {
+            const component = root.kinds[kind]
+            if (!component) {
+                console.warn("no dialog for question kind", kind)
+                root.host.answer(id, undefined)
+                return
+            }
+            const dialog = component.createObject(root, { questionId: id, details: details })
+            root.dialogs[id] = dialog
+            dialog.open()
+        }
+        function onWithdrawn(id) {
+            const dialog = root.dialogs[id]
+            if (dialog)
+                dialog.withdraw()
+        }
+    }
+
+    function finished(dialog) {
+        delete root.dialogs[dialog.questionId]
+        dialog.destroy()
+        if (root.returnFocusTo)
+            root.returnFocusTo.forceActiveFocus()
+    }
+
+    // A message that closes itself; Esc, a tap outside, its button and (when allowed) Enter
+    // close it too.
+    Component {
+        id: autoCloseDialog
+
+        Dialog {
+            id: dialog
+
+            property int questionId
+            property var details
+            property string answer: "outside"
+            property bool answered: false
+
+            objectName: "autoCloseDialog"
+            parent: Overlay.overlay
+            anchors.centerIn: parent
+            width: Math.min(420, parent ? parent.width - 48 : 420)
+            modal: true
+            focus: true
+            // Esc goes through the keyboard scope below, never through Qt's own close.
+            closePolicy: Popup.CloseOnPressOutside
+            title: details.title || ""
+
+            function closeWith(how) {
+                answer = how
+                close()
+            }
+            function withdraw() {
+                answered = true
+                close()
+            }
+
+            onClosed: {
+                if (!answered) {
+                    answered = true
+                    root.host.answer(questionId, answer)
+                }
+                root.finished(dialog)
+            }
+
+            ModalKeyboardScope {
+                implicitWidth: body.implicitWidth
+                implicitHeight: body.implicitHeight
+                anchors.fill: parent
+                onEscape: () => dialog.closeWith("escape")
+                onEnter: dialog.details.enterCloses === false ? null : () => dialog.closeWith("enter")
+
+                Label {
+                    id: body
+                    width: parent.width
+                    text: dialog.details.body || ""
+                    wrapMode: Text.Wrap
+                }
+            }
+
+            footer: DialogButtonBox {
+                visible: !!dialog.details.button
+                Button {
+                    objectName: "autoCloseButton"
+                    text: dialog.details.button || ""
+                    flat: true
+                    focusPolicy: Qt.NoFocus
+                    onClicked: dialog.closeWith("button")
+                }
+            }
+        }
+    }
+}

@@ -62,7 +62,7 @@ private slots:
             QVERIFY2(depends.contains(QLatin1String(library)), qPrintable(depends));
         // ...and what Qt loads by name, which no library lookup finds.
         for (const char* module : {"qml6-module-qtquick-controls", "qml6-module-qtquick-window",
-                                   "qml6-module-qt5compat-graphicaleffects"})
+                                   "qml6-module-qtquick-shapes"})
             QVERIFY2(depends.contains(QLatin1String(module)), qPrintable(depends));
     }
 };

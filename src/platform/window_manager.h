@@ -16,7 +16,7 @@ public:
 };
 
 struct WindowOptions {
-    QSize size{640, 780};
+    QSize size; // the home window's size comes from the theme
     bool centred = true;
     QString title;
 };

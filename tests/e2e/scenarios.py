@@ -172,11 +172,195 @@ def scenario_no_display(args):
         say("ok: one line on stderr, exit status 1")
 
 
+# -- timing on the real output --------------------------------------------------------------------
+
+RATE = 44100
+
+
+def read_wave(path):
+    """The first channel of the WAV file OpenAL Soft's writer produced, as floats in [-1, 1]."""
+    import array
+    import struct
+    with open(path, "rb") as f:
+        data = f.read()
+    check(data[:4] == b"RIFF" and data[8:12] == b"WAVE", f"{path} is not a WAV file")
+    pos, fmt, samples = 12, None, None
+    while pos + 8 <= len(data):
+        tag, size = data[pos:pos + 4], struct.unpack("<I", data[pos + 4:pos + 8])[0]
+        body = data[pos + 8:pos + 8 + size]
+        if tag == b"fmt ":
+            code, channels, rate, _, _, bits = struct.unpack("<HHIIHH", body[:16])
+            if code == 0xFFFE and len(body) >= 26:
+                code = struct.unpack("<H", body[24:26])[0]
+            fmt = (code, channels, rate, bits)
+        elif tag == b"data":
+            # The writer fixes the data size only when it closes; take everything that is there.
+            samples = data[pos + 8:]
+            break
+        pos += 8 + size + (size & 1)
+    check(fmt and samples is not None, f"{path} has no fmt or data chunk")
+    code, channels, rate, bits = fmt
+    check(rate == RATE, f"the output runs at {rate} Hz, expected {RATE}")
+    if code == 3 and bits == 32:
+        values = array.array("f")
+        scale = 1.0
+    elif code == 1 and bits == 16:
+        values = array.array("h")
+        scale = 1 / 32768
+    elif code == 1 and bits == 8:
+        values = array.array("B")
+        samples = bytes((b ^ 0x80) for b in samples)
+        values = array.array("b")
+        scale = 1 / 128
+    else:
+        raise Failure(f"unexpected sample format {fmt}")
+    width = values.itemsize
+    values.frombytes(samples[:len(samples) // (width * channels) * width * channels])
+    return [v * scale for v in values[::channels]]
+
+
+def click_onsets(samples, threshold=0.004, quiet=1000):
+    """(first sample, frequency estimate) of every click: the output is silent between clicks.
+
+    Every click is a sine that starts at phase 0, so its first sample is 0 and the threshold is
+    crossed on the next one; the onset is the sample before the first crossing."""
+    onsets = []
+    last_loud = -quiet - 1
+    for i, v in enumerate(samples):
+        if v > threshold or v < -threshold:
+            if i - last_loud > quiet:
+                onsets.append(i - 1)
+            last_loud = i
+    found = []
+    for start in onsets:
+        window = samples[start + 1:start + 1 + 1000]
+        crossings = sum(1 for a, b in zip(window, window[1:]) if (a < 0) != (b < 0))
+        found.append((start, crossings * RATE / (2 * len(window))))
+    return found
+
+
+def is_count_in(frequency):
+    return abs(frequency - 660) < 120
+
+
+def is_downbeat(frequency):
+    return abs(frequency - 1760) < 200
+
+
+def samples_per_beat(bpm):
+    return int(60 / bpm * RATE + 0.5)
+
+
+def stats(values):
+    ordered = sorted(values)
+    middle = len(ordered) // 2
+    median = (ordered[middle] if len(ordered) % 2
+              else (ordered[middle - 1] + ordered[middle]) / 2)
+    return f"min {ordered[0]} median {median} max {ordered[-1]}"
+
+
+def scenario_timing(args):
+    """Space at the defaults (120 BPM, 4/4, count-in on), over and over, then one tempo change
+    while playing, measured sample by sample on what the app sent to its output."""
+    starts = 11
+    measure = 4 * samples_per_beat(120)
+    rules = "pulvano.state.debug=true;pulvano.startup.debug=true;pulvano.audio.debug=true"
+    with Session(args.app, args.artifacts) as session:
+        app = session.start_app({"QT_LOGGING_RULES": rules})
+        window = session.wait_for_window(app)
+        app.wait_for_log(r"first frame after \d+ ms")
+        session.activate(window)
+
+        def frames_written():
+            # The writer streams in real time: the file's length is where the output is now.
+            try:
+                return max(0, os.path.getsize(session.wave_path) - 44) // bytes_per_frame[0]
+            except OSError:
+                return 0
+
+        bytes_per_frame = [8]  # stereo float until the file says otherwise
+        pressed = []
+        for _ in range(starts):
+            session.keys("space")
+            pressed.append(frames_written())
+            time.sleep(2.8)
+            session.keys("space")
+            time.sleep(0.7)
+
+        # One tempo change while playing: Up in the loop's second measure.
+        session.keys("space")
+        time.sleep(3.3)
+        session.keys("Up")
+        time.sleep(2.0)
+        session.keys("space")
+        time.sleep(0.5)
+        status = session.close_window(app)
+        check(status == 0, f"the app exited with status {status}")
+
+        samples = read_wave(session.wave_path)
+        clicks = click_onsets(samples)
+        say(f"{len(clicks)} clicks in {len(samples)} samples of output")
+
+        seams, latencies = [], []
+        runs = []
+        i = 0
+        while i < len(clicks):
+            # A run starts with four count-in clicks one beat apart.
+            if not is_count_in(clicks[i][1]):
+                i += 1
+                continue
+            count_in = [c for c, _ in clicks[i:i + 4]]
+            check(len(count_in) == 4 and all(is_count_in(f) for _, f in clicks[i:i + 4]),
+                  f"an incomplete count-in at sample {clicks[i][0]}")
+            gaps = [b - a for a, b in zip(count_in, count_in[1:])]
+            check(gaps == [samples_per_beat(120)] * 3, f"count-in clicks {gaps} apart")
+            loop = [c for c in clicks[i + 4:] if not is_count_in(c[1])]
+            nxt = next((k for k in range(i + 4, len(clicks)) if is_count_in(clicks[k][1])),
+                       len(clicks))
+            runs.append((count_in, clicks[i + 4:nxt]))
+            i = nxt
+
+        check(len(runs) == starts + 1, f"found {len(runs)} count-ins, expected {starts + 1}")
+        for n, (count_in, loop) in enumerate(runs[:starts]):
+            check(loop and is_downbeat(loop[0][1]),
+                  f"start {n + 1}: no downbeat after the count-in")
+            seams.append(loop[0][0] - (count_in[0] + measure))
+        frame_bytes = None
+        for n, (count_in, _) in enumerate(runs[:starts]):
+            latencies.append(round((count_in[0] - pressed[n]) / RATE * 1000))
+        say(f"seam error (samples) over {starts} starts: {stats(seams)}; all: {seams}")
+        say(f"Space to first audible click (ms, +-1 writer period): {stats(latencies)}")
+
+        # The tempo change: every click until the change sits on the old grid; the new
+        # measure's downbeat must sit on it too, with no double click and no gap.
+        count_in, loop = runs[starts]
+        beat = samples_per_beat(120)
+        origin = loop[0][0]
+        new_beat = samples_per_beat(121)
+        landing = None
+        for k in range(1, len(loop) - 1):
+            if loop[k + 1][0] - loop[k][0] == new_beat:
+                landing = k
+                break
+        check(landing is not None, "no click spacing of the new tempo after Up")
+        start = loop[landing][0]
+        grid_error = (start - origin + beat // 2) % beat - beat // 2
+        gap = start - loop[landing - 1][0]
+        say(f"tempo change: new downbeat {grid_error} samples off the old grid, "
+            f"{gap} samples after the last old click (one old beat = {beat})")
+        check(is_downbeat(loop[landing][1]), "the new measure does not begin with a downbeat")
+        check(all(s == 0 for s in seams), f"the loop does not follow the count-in seamlessly: {seams}")
+        check(grid_error == 0 and gap == beat,
+              "the tempo change does not land on the grid of the sounding pulse")
+        say("ok: seamless count-in on every start; the tempo change lands on the old grid")
+
+
 SCENARIOS = {
     "window": scenario_window,
     "settings": scenario_settings,
     "languages": scenario_languages,
     "no-display": scenario_no_display,
+    "timing": scenario_timing,
 }
 
 

@@ -1,5 +1,7 @@
 #include "metronome_engine.h"
 
+#include <QDeadlineTimer>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -199,8 +201,15 @@ int MetronomeEngine::startStream(const Timeline& timeline, const std::vector<int
     placeFrom(0, timeline, sounds);
     streamClock_.reset();
     streamClock_.start();
+    // With the beats the dial logs, lines a recording of the output up with the screen;
+    // the system's monotonic clock, which a recorder outside the program shares.
+    qCDebug(lcAudio) << "main stream started at" << QDeadlineTimer::current().deadlineNSecs() / 1000
+                     << "us";
     expectPlaying_ = true;
+    seen_ = {};
     pump();
+    if (const auto position = audio_.streamPosition(handle))
+        qCDebug(lcAudio) << "output latency" << position->latencyMicros << "us";
     main_.handle.reset();
     pumpTimer_ = scheduler_.periodic(pumpInterval, [this] { pump(); });
     return handle;
@@ -274,14 +283,6 @@ qint64 MetronomeEngine::gridPointFrom(qint64 frame) const {
     return frame;
 }
 
-qint64 MetronomeEngine::playedFrames() const {
-    if (!main_.handle)
-        return 0;
-    if (const auto position = audio_.streamPosition(*main_.handle))
-        return position->playedFrames;
-    return streamClock_.elapsedMicros() * ClickSynth::sampleRate / 1'000'000;
-}
-
 bool MetronomeEngine::streamAlive() const {
     return main_.handle && pumpTimer_ && !plan_.empty() && queuedUntil_ < plan_.back().end();
 }
@@ -291,6 +292,7 @@ void MetronomeEngine::pump() {
         return;
     const int voice = *main_.handle;
     audio_.takeProcessed(voice);
+    heardFromDevice(); // one more look at the device's moves between displayed frames
     const auto position = audio_.streamPosition(voice);
     const qint64 played = position
                               ? position->playedFrames
@@ -327,17 +329,33 @@ void MetronomeEngine::pump() {
         pumpTimer_.reset(); // a sound played once has ended; the voice stays until replaced
 }
 
+qint64 MetronomeEngine::heardFromDevice() const {
+    const qint64 now = streamClock_.elapsedMicros();
+    const auto position = audio_.streamPosition(*main_.handle);
+    if (!position)
+        return now;
+    const qint64 reported =
+        position->playedFrames * 1'000'000 / ClickSynth::sampleRate - position->latencyMicros;
+    // The device moves its position once per mixing period (23 ms on a usual output),
+    // longer than a displayed frame. Between two moves the sound goes on, so the position
+    // goes on from when the last move was seen, never further than the largest move.
+    if (reported != seen_.reported) {
+        if (seen_.reported != std::numeric_limits<qint64>::min() && reported > seen_.reported)
+            seen_.step = std::min(std::max(seen_.step, reported - seen_.reported), maxStepMicros);
+        seen_ = {reported, now, seen_.step};
+    }
+    if (!position->running)
+        return reported;
+    return reported + std::min(now - seen_.at, seen_.step);
+}
+
 PlayPosition MetronomeEngine::playPosition() const {
     if (!main_.handle || origins_.empty())
         return {};
-    const auto toMicros = [](qint64 frames) {
-        return frames * 1'000'000 / ClickSynth::sampleRate;
-    };
-    qint64 heardMicros = 0;
-    if (const auto position = audio_.streamPosition(*main_.handle))
-        heardMicros = toMicros(position->playedFrames) - position->latencyMicros;
-    else
-        heardMicros = streamClock_.elapsedMicros();
+    const auto toMicros = [](qint64 frames) { return frames * 1'000'000 / ClickSynth::sampleRate; };
+    qint64 heardMicros = heardFromDevice();
+    // Before the first sample is heard the display rests on the first beat.
+    heardMicros = std::max(heardMicros, toMicros(origins_.front().frame));
     // The newest sound counts once it is heard; until then the one still sounding does.
     auto origin = origins_.begin();
     for (auto it = origins_.begin(); it != origins_.end(); ++it)

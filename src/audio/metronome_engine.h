@@ -9,6 +9,7 @@
 #include <QLoggingCategory>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -144,7 +145,8 @@ private:
     qint64 gridPointFrom(qint64 frame) const;
     // Tops the stream up to the look-ahead and frees what has played.
     void pump();
-    qint64 playedFrames() const;
+    // Heard position on the stream in microseconds, moving on between the device's reports.
+    qint64 heardFromDevice() const;
     bool streamAlive() const;
     bool continuesIntoLoop(const QByteArray& wav) const;
     // The one release path: take the voice's handles, stop the voice, free the sound.
@@ -171,6 +173,15 @@ private:
     std::vector<Origin> origins_;
     Stopwatch streamClock_;
     bool expectPlaying_ = false;
+    // The device's last reported heard position, when it was first seen (on streamClock_)
+    // and the largest move between two reports.
+    struct Seen {
+        qint64 reported = std::numeric_limits<qint64>::min();
+        qint64 at = 0;
+        qint64 step = 0;
+    };
+    mutable Seen seen_;
+    static constexpr qint64 maxStepMicros = 100'000;
     TimerHandle pumpTimer_;
 
     struct Queued {

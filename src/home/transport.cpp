@@ -7,6 +7,7 @@
 #include "trainer_run.h"
 #include "window_modes.h"
 
+#include <QDeadlineTimer>
 #include <cmath>
 
 namespace pv {
@@ -45,8 +46,14 @@ Async MetronomeTransport::countInAsync() {
     const int tempo = home_.bpm();
     // The loop is queued right behind the count-in, so it follows to the sample whenever
     // the count-in timer fires; the timer only ends the count-in on the screen.
-    const Completion played = home_.engine().play(
-        {TimelinePart::countIn(beatCount, tempo), TimelinePart::loop(home_.measureSound())});
+    Timeline timeline{TimelinePart::countIn(beatCount, tempo)};
+    try {
+        timeline.push_back(TimelinePart::loop(home_.measureSound()));
+    } catch (const Error&) {
+        // A measure that cannot be rendered fails again, and is reported, when the count-in
+        // timer asks for the loop; the count-in itself still plays.
+    }
+    const Completion played = home_.engine().play(std::move(timeline));
     co_await played;
     // Without a working audio output the count-in is silent, but the measure still passes
     // and the metronome moves on instead of staying in its count-in for good.
@@ -183,9 +190,10 @@ void MetronomeTransport::setCountingIn(bool countingIn) {
 void MetronomeTransport::setCurrentBeat(int beat) {
     if (currentBeat_ == beat)
         return;
-    // Lets a recording of the output be lined up with what the dial showed.
-    qCDebug(lcAudio) << "beat" << beat << "shown at" << home_.services().clock.monotonicMicros()
-                     << "us";
+    // Lets a recording of the output be lined up with what the dial showed, on the
+    // system's monotonic clock that a recorder outside the program shares.
+    qCDebug(lcAudio) << "beat" << beat << "shown at"
+                     << QDeadlineTimer::current().deadlineNSecs() / 1000 << "us";
     currentBeat_ = beat;
     emit currentBeatChanged();
 }

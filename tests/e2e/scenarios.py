@@ -9,9 +9,11 @@ import argparse
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -263,7 +265,6 @@ def scenario_timing(args):
     """Space at the defaults (120 BPM, 4/4, count-in on), over and over, then one tempo change
     while playing, measured sample by sample on what the app sent to its output."""
     starts = 11
-    measure = 4 * samples_per_beat(120)
     rules = "pulvano.state.debug=true;pulvano.startup.debug=true;pulvano.audio.debug=true"
     with Session(args.app, args.artifacts) as session:
         app = session.start_app({"QT_LOGGING_RULES": rules})
@@ -274,15 +275,32 @@ def scenario_timing(args):
         def frames_written():
             # The writer streams in real time: the file's length is where the output is now.
             try:
-                return max(0, os.path.getsize(session.wave_path) - 44) // bytes_per_frame[0]
+                with open(session.wave_path, "rb") as f:
+                    header = f.read(44)
+                size = os.path.getsize(session.wave_path)
             except OSError:
                 return 0
+            channels, bits = int.from_bytes(header[22:24], "little"), int.from_bytes(
+                header[34:36], "little")
+            return max(0, size - 44) // max(1, channels * bits // 8)
 
-        bytes_per_frame = [8]  # stereo float until the file says otherwise
+        # Where the writer is, over time, on the clock the app logs with: a frame is heard
+        # when it reaches the file.
+        progress, sampling = [], [True]
+
+        def sample_progress():
+            while sampling[0]:
+                # Read first: the time after the read bounds when those frames were written.
+                frames = frames_written()
+                progress.append((time.monotonic_ns() // 1000, frames))
+                time.sleep(0.002)
+
+        sampler = threading.Thread(target=sample_progress, daemon=True)
+        sampler.start()
         pressed = []
         for _ in range(starts):
+            pressed.append(time.monotonic_ns() // 1000)
             session.keys("space")
-            pressed.append(frames_written())
             time.sleep(2.8)
             session.keys("space")
             time.sleep(0.7)
@@ -294,66 +312,116 @@ def scenario_timing(args):
         time.sleep(2.0)
         session.keys("space")
         time.sleep(0.5)
+        sampling[0] = False
+        sampler.join()
+        log = app.log()
         status = session.close_window(app)
         check(status == 0, f"the app exited with status {status}")
+        kept = os.path.join(args.artifacts, "timing.wav")
+        shutil.copy(session.wave_path, kept)
+        with open(os.path.join(args.artifacts, "timing_progress.json"), "w") as f:
+            json.dump({"progress": progress, "pressed": pressed}, f)
+    runs = analyse_timing(read_wave(kept), starts)
+    analyse_display(runs[:starts], progress, log, pressed)
 
-        samples = read_wave(session.wave_path)
-        clicks = click_onsets(samples)
-        say(f"{len(clicks)} clicks in {len(samples)} samples of output")
 
-        seams, latencies = [], []
-        runs = []
-        i = 0
-        while i < len(clicks):
-            # A run starts with four count-in clicks one beat apart.
-            if not is_count_in(clicks[i][1]):
-                i += 1
-                continue
-            count_in = [c for c, _ in clicks[i:i + 4]]
-            check(len(count_in) == 4 and all(is_count_in(f) for _, f in clicks[i:i + 4]),
-                  f"an incomplete count-in at sample {clicks[i][0]}")
-            gaps = [b - a for a, b in zip(count_in, count_in[1:])]
-            check(gaps == [samples_per_beat(120)] * 3, f"count-in clicks {gaps} apart")
-            loop = [c for c in clicks[i + 4:] if not is_count_in(c[1])]
-            nxt = next((k for k in range(i + 4, len(clicks)) if is_count_in(clicks[k][1])),
-                       len(clicks))
-            runs.append((count_in, clicks[i + 4:nxt]))
-            i = nxt
+def analyse_display(runs, progress, log, pressed):
+    """How far the dial's beat is from the click heard, in ms (positive: the light is late).
 
-        check(len(runs) == starts + 1, f"found {len(runs)} count-ins, expected {starts + 1}")
-        for n, (count_in, loop) in enumerate(runs[:starts]):
-            check(loop and is_downbeat(loop[0][1]),
-                  f"start {n + 1}: no downbeat after the count-in")
-            seams.append(loop[0][0] - (count_in[0] + measure))
-        frame_bytes = None
-        for n, (count_in, _) in enumerate(runs[:starts]):
-            latencies.append(round((count_in[0] - pressed[n]) / RATE * 1000))
-        say(f"seam error (samples) over {starts} starts: {stats(seams)}; all: {seams}")
-        say(f"Space to first audible click (ms, +-1 writer period): {stats(latencies)}")
+    The app logs when its main stream starts and when the dial shows each beat, on the
+    monotonic clock; the file's growth on the same clock says when each click was written.
+    A display on a stopwatch started with the stream, as before, is measured from the same
+    log."""
+    starts = [int(t) for t in re.findall(r"main stream started at (\d+) us", log)]
+    shown = [(int(b), int(t)) for b, t in re.findall(r"beat (\d+) shown at (\d+) us", log)]
+    beat_us = 500_000
+    stopwatch, dial, first_click = [], [], []
+    for n, (count_in, loop) in enumerate(runs):
+        # A click is out when the period holding it reaches the file: the first look at the
+        # file that finds it (looks are ~2 ms apart).
+        def written(frame):
+            return next((t for t, f in progress if f > frame), None)
 
-        # The tempo change: every click until the change sits on the old grid; the new
-        # measure's downbeat must sit on it too, with no double click and no gap.
-        count_in, loop = runs[starts]
-        beat = samples_per_beat(120)
-        origin = loop[0][0]
-        new_beat = samples_per_beat(121)
-        landing = None
-        for k in range(1, len(loop) - 1):
-            if loop[k + 1][0] - loop[k][0] == new_beat:
-                landing = k
-                break
-        check(landing is not None, "no click spacing of the new tempo after Up")
-        start = loop[landing][0]
-        grid_error = (start - origin + beat // 2) % beat - beat // 2
-        gap = start - loop[landing - 1][0]
-        say(f"tempo change: new downbeat {grid_error} samples off the old grid, "
-            f"{gap} samples after the last old click (one old beat = {beat})")
-        check(is_downbeat(loop[landing][1]), "the new measure does not begin with a downbeat")
-        check(all(s == 0 for s in seams), f"the loop does not follow the count-in seamlessly: {seams}")
-        check(grid_error == 0 and gap == beat,
-              "the tempo change does not land on the grid of the sounding pulse")
-        say("ok: seamless count-in on every start; the tempo change lands on the old grid")
+        heard = [written(c) for c in count_in] + [written(c) for c, _ in loop]
+        if None in heard:
+            continue
+        first_click.append(round((heard[0] - pressed[n]) / 1000))
+        stream = max((t for t in starts if t < heard[0]), default=None)
+        if stream is None:
+            continue
+        for k in range(1, 4):
+            stopwatch.append(round((stream + k * beat_us - heard[k]) / 1000, 1))
+        for k in range(1, len(heard)):
+            lit = next((t for b, t in shown if b == k % 4 and abs(t - heard[k]) < 250_000),
+                       None)
+            if lit is not None:
+                dial.append(round((lit - heard[k]) / 1000, 1))
+    if first_click:
+        say(f"Space to the first click in the file (ms): {stats(first_click)}")
+    latency = re.search(r"output latency (\d+) us", log)
+    latency_ms = int(latency.group(1)) / 1000 if latency else 0.0
+    # The writer puts each mixed period in the file at once; a sound card plays it after the
+    # latency OpenAL reports, which the dial allows for.
+    for name, offsets in (("stopwatch from the play call", stopwatch),
+                          ("the dial's beat as shown", dial)):
+        if offsets:
+            played = [round(o - latency_ms, 1) for o in offsets]
+            say(f"display vs sound, {name} (ms): against the file {stats(offsets)}; "
+                f"against an output {latency_ms:g} ms later {stats(played)}")
 
+def analyse_timing(samples, starts):
+    measure = 4 * samples_per_beat(120)
+    clicks = click_onsets(samples)
+    say(f"{len(clicks)} clicks in {len(samples)} samples of output")
+    runs = []
+    i = 0
+    while i < len(clicks):
+        # A run starts with four count-in clicks one beat apart.
+        if not is_count_in(clicks[i][1]):
+            i += 1
+            continue
+        count_in = [c for c, _ in clicks[i:i + 4]]
+        check(len(count_in) == 4 and all(is_count_in(f) for _, f in clicks[i:i + 4]),
+              f"an incomplete count-in at sample {clicks[i][0]}")
+        gaps = [b - a for a, b in zip(count_in, count_in[1:])]
+        check(gaps == [samples_per_beat(120)] * 3, f"count-in clicks {gaps} apart")
+        nxt = next((k for k in range(i + 4, len(clicks)) if is_count_in(clicks[k][1])),
+                   len(clicks))
+        runs.append((count_in, clicks[i + 4:nxt]))
+        i = nxt
+    check(len(runs) == starts + 1, f"found {len(runs)} count-ins, expected {starts + 1}")
+
+    seams = []
+    for n, (count_in, loop) in enumerate(runs[:starts]):
+        check(loop and is_downbeat(loop[0][1]), f"start {n + 1}: no downbeat after the count-in")
+        seams.append(loop[0][0] - (count_in[0] + measure))
+    say(f"seam error (samples) over {starts} starts: {stats(seams)}; all: {seams}")
+
+    # The tempo change: every click until the change sits on the old grid; the new measure's
+    # downbeat must sit on it too, with no double click and no gap.
+    _, loop = runs[starts]
+    beat = samples_per_beat(120)
+    origin = loop[0][0]
+    new_beat = samples_per_beat(121)
+    landing = next((k for k in range(1, len(loop) - 1)
+                    if loop[k + 1][0] - loop[k][0] == new_beat), None)
+    check(landing is not None, "no click spacing of the new tempo after Up")
+    start = loop[landing][0]
+    masked = not is_downbeat(loop[landing][1])
+    if masked:
+        # The new downbeat fell on an old click and merged with it: a double click.
+        start -= new_beat
+    grid_error = (start - origin + beat // 2) % beat - beat // 2
+    gap = start - max(c for c, _ in loop if c < start)
+    say(f"tempo change: new downbeat {grid_error} samples off the old grid, "
+        f"{gap} samples after the last old click (one old beat = {beat}); clicks around it: "
+        f"{[(c, round(f)) for c, f in loop[max(0, landing - 2):landing + 2]]}")
+    check(all(s == 0 for s in seams), f"the loop does not follow the count-in seamlessly: {seams}")
+    check(not masked, "the new measure's downbeat doubles an old click")
+    check(grid_error == 0 and gap == beat,
+          "the tempo change does not land on the grid of the sounding pulse")
+    say("ok: seamless count-in on every start; the tempo change lands on the old grid")
+    return runs
 
 SCENARIOS = {
     "window": scenario_window,

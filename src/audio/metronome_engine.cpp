@@ -336,17 +336,24 @@ qint64 MetronomeEngine::heardFromDevice() const {
         return now;
     const qint64 reported =
         position->playedFrames * 1'000'000 / ClickSynth::sampleRate - position->latencyMicros;
-    // The device moves its position once per mixing period (23 ms on a usual output),
-    // longer than a displayed frame. Between two moves the sound goes on, so the position
-    // goes on from when the last move was seen, never further than the largest move.
-    if (reported != seen_.reported) {
-        if (seen_.reported != std::numeric_limits<qint64>::min() && reported > seen_.reported)
-            seen_.step = std::min(std::max(seen_.step, reported - seen_.reported), maxStepMicros);
-        seen_ = {reported, now, seen_.step};
-    }
-    if (!position->running)
+    if (seen_.reported != std::numeric_limits<qint64>::min() && reported > seen_.reported)
+        seen_.step = std::min(std::max(seen_.step, reported - seen_.reported), maxStepMicros);
+    seen_.reported = reported;
+    if (!position->running) {
+        seen_.lead = std::numeric_limits<qint64>::min();
         return reported;
-    return reported + std::min(now - seen_.at, seen_.step);
+    }
+    // The device moves its position once per mixing period (23 ms on a usual output),
+    // longer than a displayed frame, while the sound goes on steadily. Every look bounds
+    // how far the sound is ahead of our clock from below; the best bound so far, let go of
+    // by 0.2 ms a second (more than an output's clock drifts from ours), gives the
+    // position between two moves, never behind the report nor more than one move ahead.
+    const qint64 lead = reported - now;
+    seen_.lead = seen_.lead == std::numeric_limits<qint64>::min()
+                     ? lead
+                     : std::max(lead, seen_.lead - (now - seen_.at) / 5000);
+    seen_.at = now;
+    return std::clamp(now + seen_.lead, reported, reported + seen_.step);
 }
 
 PlayPosition MetronomeEngine::playPosition() const {

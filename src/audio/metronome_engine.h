@@ -173,12 +173,13 @@ private:
     std::vector<Origin> origins_;
     Stopwatch streamClock_;
     bool expectPlaying_ = false;
-    // The device's last reported heard position, when it was first seen (on streamClock_)
-    // and the largest move between two reports.
+    // The device's last reported heard position, the largest move between two reports,
+    // and how far the heard sound runs ahead of streamClock_ (as of the last look, `at`).
     struct Seen {
         qint64 reported = std::numeric_limits<qint64>::min();
-        qint64 at = 0;
         qint64 step = 0;
+        qint64 lead = std::numeric_limits<qint64>::min();
+        qint64 at = 0;
     };
     mutable Seen seen_;
     static constexpr qint64 maxStepMicros = 100'000;

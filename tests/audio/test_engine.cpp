@@ -85,6 +85,32 @@ private slots:
         QCOMPARE(first->from, qint64(0));
     }
 
+    // Catches a display that runs ahead of the sound by the output latency, or behind it by
+    // up to a mixing period: with positions that move every 1024 frames (23 ms) and 40 ms of
+    // latency, what the display reads stays within a millisecond of what is heard once the
+    // first half second has taught the engine the device's steps.
+    void positionFollowsWhatIsHeard() {
+        Rig r;
+        r.audio.clock = &r.time;
+        r.audio.latencyMicros = 40'000;
+        r.audio.periodFrames = 1024;
+        r.engine.start(measure(120));
+        r.time.runDue();
+        qint64 worst = 0;
+        for (int ms = 1; ms <= 3000; ++ms) {
+            r.time.advance(1ms);
+            // The display's frames look at the position; the pump looks every 20 ms anyway.
+            if (ms % 16 != 0)
+                continue;
+            const qint64 position = r.engine.playPosition().micros;
+            const qint64 heard = std::max<qint64>(ms * 1000 - 40'000, 0);
+            // The first moves teach the engine the device's step and phase.
+            if (ms > 500)
+                worst = std::max(worst, std::abs(position - heard));
+        }
+        QVERIFY2(worst <= 1000, qPrintable(QString::number(worst)));
+    }
+
     // A sound played once ends the pump when it has played: an idle program wakes for
     // nothing.
     void soundPlayedOnceStopsFeeding() {

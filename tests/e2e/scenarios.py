@@ -321,8 +321,10 @@ def scenario_timing(args):
         shutil.copy(session.wave_path, kept)
         with open(os.path.join(args.artifacts, "timing_progress.json"), "w") as f:
             json.dump({"progress": progress, "pressed": pressed}, f)
-    runs = analyse_timing(read_wave(kept), starts)
+    runs, failures = analyse_timing(read_wave(kept), starts)
     analyse_display(runs[:starts], progress, log, pressed)
+    check(not failures, "; ".join(failures))
+    say("ok: seamless count-in on every start; the tempo change lands on the old grid")
 
 
 def analyse_display(runs, progress, log, pressed):
@@ -416,12 +418,14 @@ def analyse_timing(samples, starts):
     say(f"tempo change: new downbeat {grid_error} samples off the old grid, "
         f"{gap} samples after the last old click (one old beat = {beat}); clicks around it: "
         f"{[(c, round(f)) for c, f in loop[max(0, landing - 2):landing + 2]]}")
-    check(all(s == 0 for s in seams), f"the loop does not follow the count-in seamlessly: {seams}")
-    check(not masked, "the new measure's downbeat doubles an old click")
-    check(grid_error == 0 and gap == beat,
-          "the tempo change does not land on the grid of the sounding pulse")
-    say("ok: seamless count-in on every start; the tempo change lands on the old grid")
-    return runs
+    failures = []
+    if any(s != 0 for s in seams):
+        failures.append(f"the loop does not follow the count-in seamlessly: {seams}")
+    if masked:
+        failures.append("the new measure's downbeat doubles an old click")
+    if grid_error != 0 or gap != beat:
+        failures.append("the tempo change does not land on the grid of the sounding pulse")
+    return runs, failures
 
 SCENARIOS = {
     "window": scenario_window,

@@ -26,6 +26,7 @@ public:
     double globalVolume = -1;
     const Clock* clock = nullptr;
     qint64 latencyMicros = 0;
+    qint64 periodFrames = 1; // positions move in steps of this many frames, as a mixer's do
     QStringList log; // "load measure_1.wav", "play 1 loop", "stream 1", "stop 1", "release 1", ...
 
     struct Sound {
@@ -126,7 +127,7 @@ public:
         if (!clock || it == streams.end())
             return std::nullopt;
         const qint64 now = played(it->second);
-        return StreamPosition{now, latencyMicros,
+        return StreamPosition{now - now % periodFrames, latencyMicros,
                               it->second.startedAt >= 0 && now < it->second.queuedEnd};
     }
     qint64 played(const Stream& s) const {

@@ -246,9 +246,9 @@ void MetronomeEngine::placeFrom(qint64 at, const Timeline& timeline,
         plan_.push_back({sounds[i], part.wav, start, frames, std::max<qint64>(measure, 1), part.bpm,
                          part.beats, frames == 0 ? 1 : part.repeats,
                          std::numeric_limits<qint64>::max()});
-        if (part.repeats == 0 || frames == 0)
-            break;
-        start += frames * part.repeats;
+        if (part.repeats == 0)
+            break; // nothing after a loop is ever reached
+        start += frames * plan_.back().repeats;
     }
     while (!origins_.empty() && origins_.back().frame >= at)
         origins_.pop_back();

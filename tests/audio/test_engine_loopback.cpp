@@ -174,6 +174,28 @@ private slots:
         QCOMPARE(r.audio.soundCount(), 1); // the count-in, wholly queued, is freed
     }
 
+    // The trainer's seams on one timeline: a stage of two measures, a count-in at the next
+    // tempo, then that tempo looping; every part follows the one before to the sample.
+    void stagesAndCountInFollowEachOther() {
+        Rig r;
+        const MeasureSound first = measure(100);
+        const MeasureSound second = measure(130, ClickTimbre::wood);
+        TimelinePart stage = TimelinePart::loop(first);
+        stage.repeats = 2;
+        r.engine.play({stage, TimelinePart::countIn(4, 130), TimelinePart::loop(second)});
+        r.time.runDue();
+        r.play(9000);
+        const qint64 a = ClickSynth::samplesPerMeasure(4, 100);
+        const qint64 b = ClickSynth::samplesPerMeasure(4, 130);
+        QList<qint64> want = loopClicks(first, 0, 2 * a);
+        want += loopClicks(second, 2 * a, 2 * a + b); // the count-in's grid is the new tempo's
+        want += loopClicks(second, 2 * a + b, r.frame());
+        QCOMPARE(onsets(r.mix), want);
+        const std::vector<float> loop = decoded(ClickSynth::buildMeasureWav(second));
+        QVERIFY(worstDifference(r.mix, 2 * a + b, loop, 0, r.frame() - 2 * a - b) < 1e-4f);
+        QCOMPARE(r.audio.soundCount(), 1);
+    }
+
     // Catches a tempo change that restarts the measure at an arbitrary phase of the old
     // pulse: the new downbeat sits on a beat of the sounding grid, no later than the
     // look-ahead plus one old beat after the request, with no click doubled or left out.

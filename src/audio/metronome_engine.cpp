@@ -361,8 +361,6 @@ PlayPosition MetronomeEngine::playPosition() const {
         return {};
     const auto toMicros = [](qint64 frames) { return frames * 1'000'000 / ClickSynth::sampleRate; };
     qint64 heardMicros = heardFromDevice();
-    // Before the first sample is heard the display rests on the first beat.
-    heardMicros = std::max(heardMicros, toMicros(origins_.front().frame));
     // The newest sound counts once it is heard; until then the one still sounding does.
     auto origin = origins_.begin();
     for (auto it = origins_.begin(); it != origins_.end(); ++it)

@@ -60,7 +60,8 @@ Async MetronomeTransport::countInAsync() {
     // A stop or a newer start while the voice was being set up owns the transport now.
     if (!ticket.current() || home_.disposed() || !home_.playing() || home_.trainer()->planActive())
         co_return;
-    // Timed from what is heard: the output's latency is still ahead of the count-in.
+    // Timed from what is heard: the output's latency is still ahead of the count-in, so the
+    // screen leaves the count-in when the loop's first downbeat is heard.
     const qint64 measureMs = ClickSynth::nearest(double(beatCount) * 60000.0 / tempo);
     const qint64 heardMs = home_.engine().playPosition().micros / 1000;
     const qint64 leftMs = std::max<qint64>(measureMs - heardMs, 0);
@@ -149,7 +150,8 @@ void MetronomeTransport::rest() {
 }
 
 void MetronomeTransport::tick(const PlayPosition& position) {
-    const double seconds = double(position.micros) / 1'000'000.0;
+    // Until the first sample is heard the display rests on the first beat.
+    const double seconds = double(std::max<qint64>(position.micros, 0)) / 1'000'000.0;
     if (playSeconds_ != seconds) {
         playSeconds_ = seconds;
         emit playSecondsChanged();

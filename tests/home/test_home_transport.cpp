@@ -263,6 +263,27 @@ private slots:
         QCOMPARE(r.loopStarts(), 1);
     }
 
+    // The output plays 40 ms behind the mixer: the screen leaves the count-in as the loop's
+    // first downbeat is heard, not when it is mixed, and shows the count-in's last beat
+    // until then.
+    void countInEndsWhenTheLoopIsHeard() {
+        HomeRig r([](MemoryStore& s) {
+            s.setInt("bpm", 100);
+            s.setString("timeSignature", "threeFour");
+        });
+        r.audio.latencyMicros = 40'000;
+        r.start();
+        r.frameAfter(20ms);
+        QCOMPARE(r.transport.currentBeat(), 0);
+        r.frameAfter(1819ms);
+        QVERIFY(r.transport.countingIn());
+        QCOMPARE(r.transport.currentBeat(), 2);
+        r.frameAfter(1ms);
+        QVERIFY(!r.transport.countingIn());
+        QCOMPARE(r.transport.currentBeat(), 0);
+        QCOMPARE(r.loopStarts(), 1);
+    }
+
     // Catches a count-in timer that outlives stop or teardown and starts a loop nobody
     // asked for.
     void nothingStartsAfterTheCountInIsAbandoned_data() {

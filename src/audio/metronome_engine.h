@@ -73,7 +73,8 @@ public:
     Completion dispose();
 
     // Heard position on the main voice: the device's play position minus its output
-    // latency; a stopwatch from the stream's start where the device cannot tell.
+    // latency, carried on between the device's reports; a stopwatch from the stream's
+    // start where the device cannot tell.
     PlayPosition playPosition() const;
     double masterVolume() const { return masterVolume_; }
     bool hasMainVoice() const { return main_.handle.has_value(); }
@@ -129,8 +130,9 @@ private:
     Completion enqueue(std::function<Completion()> operation);
     void runNext();
     Completion sleep(Millis delay);
-    // The one play path: release what the voice holds, then load and play `wav` on it
-    // unless a newer request overtook this one (generation g). Fails when the audio engine
+    // The one play path: release what the voice holds, then load the timeline's sounds and
+    // play them on it (the first one, on a voice that does not stream) unless a newer
+    // request overtook this one (generation g). Fails when the audio engine
     // refuses the sound or the voice; an overtaken request simply ends. Afterwards the
     // voice holds a handle exactly when this request's sound plays.
     Async playOn(Voice& voice, Timeline timeline, int generation);

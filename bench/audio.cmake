@@ -1,1 +1,2 @@
 pulvano_add_benchmark(bench_click_synth SOURCES bench_click_synth.cpp LIBS pulvano_audio)
+pulvano_add_benchmark(bench_engine_pump SOURCES bench_engine_pump.cpp LIBS pulvano_audio)

@@ -287,4 +287,13 @@ qint64 wavDuration(const QByteArray& wav) {
     return qint64(std::ceil(double(dataLength) * 1'000'000.0 / double(byteRate)));
 }
 
+qint64 wavFrames(const QByteArray& wav) {
+    if (wav.size() < headerSize)
+        return 0;
+    quint32 dataLength = 0;
+    for (int i = 3; i >= 0; --i)
+        dataLength = (dataLength << 8) | quint8(wav[40 + i]);
+    return std::min<qint64>(dataLength, wav.size() - headerSize) / 2;
+}
+
 } // namespace pv::ClickSynth

@@ -72,6 +72,9 @@ QByteArray encodeWav(const Samples& samples);
 // ceil(data length / byte rate). A buffer too short for a header, or one whose byte rate
 // is 0, counts as one second.
 qint64 wavDuration(const QByteArray& wav);
+// Samples of a WAV image as encodeWav writes it (mono, 16 bit); 0 for anything shorter
+// than a header.
+qint64 wavFrames(const QByteArray& wav);
 
 } // namespace ClickSynth
 } // namespace pv

@@ -1,7 +1,11 @@
 #include "metronome_engine.h"
 
+#include <QDeadlineTimer>
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcAudio, "pulvano.audio", QtWarningMsg)
@@ -15,12 +19,19 @@ const QString invalidTunerVoice =
 const QString unableToStart = QStringLiteral("Unable to start metronome audio");
 } // namespace
 
+TimelinePart TimelinePart::loop(const MeasureSound& sound) {
+    return {ClickSynth::buildMeasureWav(sound), sound.bpm, sound.beats, 0};
+}
+
+TimelinePart TimelinePart::countIn(int beats, int bpm) {
+    return {ClickSynth::buildCountInWav(beats, bpm), bpm, beats, 1};
+}
+
 MetronomeEngine::MetronomeEngine(AudioDevice& audio, const Clock& clock, Scheduler& scheduler)
     : audio_(audio),
-      scheduler_(scheduler), main_{"measure_", 2, true, true, invalidVoice, {}, {}, 0},
-      effect_{"effect_", 1, false, false, {}, {}, {}, 0}, tuner_{"tuner_",          1,  true, false,
-                                                                 invalidTunerVoice, {}, {},   0},
-      playClock_(clock) {}
+      scheduler_(scheduler), main_{"measure_", 2, true, true, invalidVoice, true, {}, {}, 0},
+      effect_{"effect_", 1, false, false, {}, false, {}, {}, 0},
+      tuner_{"tuner_", 1, true, false, invalidTunerVoice, false, {}, {}, 0}, streamClock_(clock) {}
 
 MetronomeEngine::~MetronomeEngine() {
     life_.retire();
@@ -28,11 +39,12 @@ MetronomeEngine::~MetronomeEngine() {
     effectStopTimer_.reset();
     queueKick_.reset();
     retryTimer_.reset();
+    pumpTimer_.reset();
     for (Voice* voice : {&main_, &tuner_, &effect_}) {
         if (voice->handle)
             audio_.stop(*voice->handle);
-        if (voice->sound)
-            audio_.releaseSound(*voice->sound);
+        for (int sound : voice->sounds)
+            audio_.releaseSound(sound);
     }
 }
 
@@ -92,7 +104,36 @@ Completion MetronomeEngine::sleep(Millis delay) {
     return woken;
 }
 
-Async MetronomeEngine::playOn(Voice& voice, QByteArray wav, bool looping, int g) {
+Async MetronomeEngine::loadParts(Voice& voice, Timeline timeline, int g,
+                                 std::shared_ptr<std::vector<int>> sounds) {
+    const auto ticket = life_.current();
+    AudioDevice& audio = audio_;
+    const auto releaseLoaded = [&audio, sounds] {
+        for (int sound : *sounds)
+            audio.releaseSound(sound);
+        sounds->clear();
+    };
+    for (const TimelinePart& part : timeline) {
+        ++soundCounter_;
+        // A sound that cannot be decoded fails at once; a retry would fail the same way.
+        const QString name = QLatin1String(voice.soundPrefix) + QString::number(soundCounter_) +
+                             QStringLiteral(".wav");
+        const Future<int> loading = audio_.loadSound(name, part.wav);
+        co_await loading.completion();
+        if (loading.completion().failed()) {
+            releaseLoaded();
+            throw Error(loading.completion().error());
+        }
+        const int sound = co_await loading;
+        sounds->push_back(sound);
+        if (!ticket.ownerAlive() || voice.generation != g) {
+            releaseLoaded();
+            co_return;
+        }
+    }
+}
+
+Async MetronomeEngine::playOn(Voice& voice, Timeline timeline, int g) {
     const auto ticket = life_.current();
     co_await release(voice);
     if (!ticket.ownerAlive())
@@ -107,22 +148,18 @@ Async MetronomeEngine::playOn(Voice& voice, QByteArray wav, bool looping, int g)
         }
         if (voice.generation != g)
             co_return;
-        ++soundCounter_;
-        // A sound that cannot be decoded fails at once; a retry would fail the same way.
-        const QString name = QLatin1String(voice.soundPrefix) + QString::number(soundCounter_) +
-                             QStringLiteral(".wav");
-        const Future<int> loading = audio_.loadSound(name, wav);
-        const int sound = co_await loading;
-        if (!ticket.ownerAlive())
+        auto sounds = std::make_shared<std::vector<int>>();
+        const Completion loaded = loadParts(voice, timeline, g, sounds);
+        co_await loaded;
+        if (loaded.failed())
+            throw Error(loaded.error());
+        if (!ticket.ownerAlive() || sounds->empty())
             co_return;
-        if (voice.generation != g) {
-            audio_.releaseSound(sound);
-            co_return;
-        }
         QString error;
         int handle = -1;
         try {
-            handle = audio_.play(sound, looping);
+            handle = voice.streams ? startStream(timeline, *sounds)
+                                   : audio_.play(sounds->front(), false);
         } catch (const std::exception& e) {
             error = QString::fromUtf8(e.what());
         }
@@ -130,63 +167,300 @@ Async MetronomeEngine::playOn(Voice& voice, QByteArray wav, bool looping, int g)
             (!voice.checkValid || (handle >= 0 && audio_.isValidVoiceHandle(handle)))) {
             if (voice.protect)
                 audio_.setProtectVoice(handle, true);
-            voice.sound = sound;
+            voice.sounds = *sounds;
             voice.handle = handle;
             co_return;
         }
         lastError = error.isEmpty() ? voice.invalidHandle : error;
-        const Completion released = audio_.releaseSound(sound);
-        co_await released;
-        if (!ticket.ownerAlive())
-            co_return;
+        if (handle >= 0)
+            audio_.stop(handle);
+        if (voice.streams) {
+            pumpTimer_.reset();
+            plan_.clear();
+            origins_.clear();
+            queuedUntil_ = 0;
+        }
+        for (int sound : *sounds) {
+            const Completion released = audio_.releaseSound(sound);
+            co_await released;
+            if (!ticket.ownerAlive())
+                co_return;
+        }
     }
     throw Error(lastError.isEmpty() ? unableToStart : lastError);
+}
+
+int MetronomeEngine::startStream(const Timeline& timeline, const std::vector<int>& sounds) {
+    const int handle = audio_.openStream();
+    if (handle < 0)
+        return handle;
+    main_.handle = handle; // the pump feeds the voice's handle
+    plan_.clear();
+    origins_.clear();
+    queuedUntil_ = 0;
+    placeFrom(0, timeline, sounds);
+    streamClock_.reset();
+    streamClock_.start();
+    // With the beats the dial logs, lines a recording of the output up with the screen;
+    // the system's monotonic clock, which a recorder outside the program shares.
+    qCDebug(lcAudio) << "main stream started at" << QDeadlineTimer::current().deadlineNSecs() / 1000
+                     << "us";
+    expectPlaying_ = true;
+    seen_ = {};
+    pump();
+    if (const auto position = audio_.streamPosition(handle))
+        qCDebug(lcAudio) << "output latency" << position->latencyMicros << "us";
+    main_.handle.reset();
+    pumpTimer_ = scheduler_.periodic(pumpInterval, [this] { pump(); });
+    return handle;
+}
+
+qint64 MetronomeEngine::Placed::end() const {
+    const qint64 planned =
+        repeats > 0 ? start + frames * repeats : std::numeric_limits<qint64>::max();
+    return std::min(planned, until);
+}
+
+void MetronomeEngine::placeFrom(qint64 at, const Timeline& timeline,
+                                const std::vector<int>& sounds) {
+    // What was planned from `at` on gives way; its sounds are freed.
+    for (auto it = plan_.begin(); it != plan_.end();) {
+        if (it->start >= at) {
+            std::erase(main_.sounds, it->sound);
+            audio_.releaseSound(it->sound);
+            it = plan_.erase(it);
+        } else {
+            it->until = std::min(it->until, at);
+            ++it;
+        }
+    }
+    qint64 start = at;
+    for (size_t i = 0; i < timeline.size() && i < sounds.size(); ++i) {
+        const TimelinePart& part = timeline[i];
+        const qint64 frames = ClickSynth::wavFrames(part.wav);
+        const qint64 measure =
+            part.bpm > 0
+                ? std::min<qint64>(ClickSynth::samplesPerMeasure(part.beats, part.bpm), frames)
+                : frames;
+        // An empty sound is placed as played once, so that nothing loops on nothing.
+        plan_.push_back({sounds[i], part.wav, start, frames, std::max<qint64>(measure, 1), part.bpm,
+                         part.beats, frames == 0 ? 1 : part.repeats,
+                         std::numeric_limits<qint64>::max()});
+        if (part.repeats == 0)
+            break; // nothing after a loop is ever reached
+        start += frames * plan_.back().repeats;
+    }
+    while (!origins_.empty() && origins_.back().frame >= at)
+        origins_.pop_back();
+    if (!timeline.empty())
+        origins_.push_back({at, timeline.front().bpm, timeline.front().beats});
+}
+
+qint64 MetronomeEngine::gridPointFrom(qint64 frame) const {
+    for (const Placed& p : plan_) {
+        if (frame < p.start)
+            return p.start;
+        if (frame >= p.end())
+            continue;
+        const qint64 intoRepeat = (frame - p.start) % p.frames;
+        const qint64 repeatStart = frame - intoRepeat;
+        const qint64 measure = intoRepeat / p.measureFrames;
+        const qint64 into = intoRepeat - measure * p.measureFrames;
+        qint64 next = std::min((measure + 1) * p.measureFrames, p.frames);
+        if (p.bpm > 0) {
+            for (int beat = 0; beat < p.beats; ++beat) {
+                const qint64 at = ClickSynth::clickOffset(beat, 0, 1, p.bpm, 0.5);
+                if (at >= into) {
+                    next = std::min(next, measure * p.measureFrames + at);
+                    break;
+                }
+            }
+        } else {
+            next = into == 0 ? 0 : p.frames;
+        }
+        return std::min(repeatStart + next, p.end());
+    }
+    return frame;
+}
+
+bool MetronomeEngine::streamAlive() const {
+    return main_.handle && pumpTimer_ && !plan_.empty() && queuedUntil_ < plan_.back().end();
+}
+
+void MetronomeEngine::pump() {
+    if (!main_.handle)
+        return;
+    const int voice = *main_.handle;
+    audio_.takeProcessed(voice);
+    heardFromDevice(); // one more look at the device's moves between displayed frames
+    const auto position = audio_.streamPosition(voice);
+    const qint64 played = position
+                              ? position->playedFrames
+                              : streamClock_.elapsedMicros() * ClickSynth::sampleRate / 1'000'000;
+    if (position && !position->running && expectPlaying_ && queuedUntil_ > 0) {
+        // The UI thread stalled for longer than the look-ahead. Queueing again restarts the
+        // stream where the timeline left off; the display follows the device's position.
+        qCDebug(lcAudio) << "Main stream ran dry at frame" << played << "; restarting";
+    }
+    while (queuedUntil_ < played + lookAheadFrames) {
+        const auto part = std::find_if(plan_.begin(), plan_.end(), [this](const Placed& p) {
+            return queuedUntil_ >= p.start && queuedUntil_ < p.end();
+        });
+        if (part == plan_.end())
+            break;
+        const qint64 into = (queuedUntil_ - part->start) % part->frames;
+        const qint64 count =
+            std::min({chunkFrames, part->frames - into, part->end() - queuedUntil_});
+        if (!audio_.queue(voice, part->sound, into, count)) {
+            qCWarning(lcAudio) << "The audio engine refused part of the main sound";
+            break;
+        }
+        queuedUntil_ += count;
+    }
+    // Parts wholly queued are copies on the device now; their sounds can go.
+    while (plan_.size() > 1 && plan_.front().end() <= queuedUntil_) {
+        std::erase(main_.sounds, plan_.front().sound);
+        audio_.releaseSound(plan_.front().sound);
+        plan_.erase(plan_.begin());
+    }
+    const bool more = !plan_.empty() && queuedUntil_ < plan_.back().end();
+    expectPlaying_ = more || (position ? position->running : played < queuedUntil_);
+    if (!expectPlaying_)
+        pumpTimer_.reset(); // a sound played once has ended; the voice stays until replaced
+}
+
+qint64 MetronomeEngine::heardFromDevice() const {
+    const qint64 now = streamClock_.elapsedMicros();
+    const auto position = audio_.streamPosition(*main_.handle);
+    if (!position)
+        return now;
+    const qint64 reported =
+        position->playedFrames * 1'000'000 / ClickSynth::sampleRate - position->latencyMicros;
+    if (seen_.reported != std::numeric_limits<qint64>::min() && reported > seen_.reported)
+        seen_.step = std::min(std::max(seen_.step, reported - seen_.reported), maxStepMicros);
+    seen_.reported = reported;
+    if (!position->running) {
+        seen_.lead = std::numeric_limits<qint64>::min();
+        return reported;
+    }
+    // The device moves its position once per mixing period (23 ms on a usual output),
+    // longer than a displayed frame, while the sound goes on steadily. Every look bounds
+    // how far the sound is ahead of our clock from below; the best bound so far, let go of
+    // by 0.2 ms a second (more than an output's clock drifts from ours), gives the
+    // position between two moves, never behind the report nor more than one move ahead.
+    const qint64 lead = reported - now;
+    seen_.lead = seen_.lead == std::numeric_limits<qint64>::min()
+                     ? lead
+                     : std::max(lead, seen_.lead - (now - seen_.at) / 5000);
+    seen_.at = now;
+    return std::clamp(now + seen_.lead, reported, reported + seen_.step);
+}
+
+PlayPosition MetronomeEngine::playPosition() const {
+    if (!main_.handle || origins_.empty())
+        return {};
+    const auto toMicros = [](qint64 frames) { return frames * 1'000'000 / ClickSynth::sampleRate; };
+    qint64 heardMicros = heardFromDevice();
+    // The newest sound counts once it is heard; until then the one still sounding does.
+    auto origin = origins_.begin();
+    for (auto it = origins_.begin(); it != origins_.end(); ++it)
+        if (toMicros(it->frame) <= heardMicros)
+            origin = it;
+    PlayPosition result;
+    result.micros = heardMicros - toMicros(origin->frame);
+    result.bpm = origin->bpm;
+    result.beats = origin->bpm > 0 ? origin->beats : 0;
+    return result;
+}
+
+bool MetronomeEngine::continuesIntoLoop(const QByteArray& wav) const {
+    if (!streamAlive() || plan_.back().repeats != 0)
+        return false;
+    const Placed& last = plan_.back();
+    const auto sound = std::find(main_.sounds.begin(), main_.sounds.end(), last.sound);
+    return sound != main_.sounds.end() && last.wav == wav;
+}
+
+Completion MetronomeEngine::start(const MeasureSound& sound) {
+    const int g = ++main_.generation;
+    TimelinePart part;
+    try {
+        part = TimelinePart::loop(sound);
+    } catch (const Error& e) {
+        return Completion::failure(e.message());
+    }
+    return enqueue([this, part, g] { return playMain({part}, g, true).completion(); });
+}
+
+Completion MetronomeEngine::playOnce(const QByteArray& wav) {
+    return play({TimelinePart{wav, 0, 1, 1}});
+}
+
+Completion MetronomeEngine::play(Timeline timeline) {
+    const int g = ++main_.generation;
+    if (timeline.empty())
+        return stop();
+    return enqueue([this, timeline, g] { return playMain(timeline, g, false).completion(); });
+}
+
+Async MetronomeEngine::playMain(Timeline timeline, int g, bool keepSameLoop) {
+    const auto ticket = life_.current();
+    if (keepSameLoop && timeline.size() == 1 && continuesIntoLoop(timeline.front().wav)) {
+        // The loop is already planned right after what sounds now (a count-in): the audio
+        // stays as it is, and the display counts from the loop's start.
+        const Placed& loop = plan_.back();
+        if (origins_.empty() || origins_.back().frame < loop.start)
+            origins_.push_back({loop.start, loop.bpm, loop.beats});
+        co_return;
+    }
+    if (streamAlive()) {
+        auto sounds = std::make_shared<std::vector<int>>();
+        const Completion loaded = loadParts(main_, timeline, g, sounds);
+        co_await loaded;
+        if (loaded.failed())
+            throw Error(loaded.error());
+        if (!ticket.ownerAlive() || sounds->empty())
+            co_return;
+        if (streamAlive()) {
+            // What is queued is committed; the new sound takes over at the first beat of the
+            // sounding pulse after it.
+            const qint64 at = gridPointFrom(queuedUntil_);
+            placeFrom(at, timeline, *sounds);
+            main_.sounds.insert(main_.sounds.end(), sounds->begin(), sounds->end());
+            pump();
+            co_return;
+        }
+        for (int sound : *sounds)
+            audio_.releaseSound(sound);
+    }
+    const Completion played = playOn(main_, timeline, g);
+    co_await played;
+    if (played.failed())
+        throw Error(played.error());
 }
 
 Async MetronomeEngine::release(Voice& voice) {
     // The handles leave the voice at once; the device outlives the engine, so the release
     // finishes even if the engine goes away while the stop is under way.
     const auto handle = std::exchange(voice.handle, std::nullopt);
-    const auto sound = std::exchange(voice.sound, std::nullopt);
+    const auto sounds = std::exchange(voice.sounds, {});
+    if (voice.streams) {
+        pumpTimer_.reset();
+        plan_.clear();
+        origins_.clear();
+        queuedUntil_ = 0;
+        expectPlaying_ = false;
+        streamClock_.stop();
+        streamClock_.reset();
+    }
     AudioDevice& audio = audio_;
     if (handle) {
         const Completion stopped = audio.stop(*handle);
         co_await stopped;
     }
-    if (sound) {
-        const Completion released = audio.releaseSound(*sound);
+    for (int sound : sounds) {
+        const Completion released = audio.releaseSound(sound);
         co_await released;
-    }
-}
-
-Completion MetronomeEngine::start(const MeasureSound& sound) {
-    const int g = ++main_.generation;
-    QByteArray wav;
-    try {
-        wav = ClickSynth::buildMeasureWav(sound);
-    } catch (const Error& e) {
-        return Completion::failure(e.message());
-    }
-    return enqueue([this, wav, g] { return playMain(wav, true, g).completion(); });
-}
-
-Completion MetronomeEngine::playOnce(const QByteArray& wav) {
-    const int g = ++main_.generation;
-    return enqueue([this, wav, g] { return playMain(wav, false, g).completion(); });
-}
-
-Async MetronomeEngine::playMain(QByteArray wav, bool looping, int g) {
-    // The play clock stops with the old sound, even when this request was overtaken.
-    playClock_.stop();
-    playClock_.reset();
-    const auto ticket = life_.current();
-    const Completion played = playOn(main_, std::move(wav), looping, g);
-    co_await played;
-    if (played.failed())
-        throw Error(played.error());
-    if (ticket.ownerAlive() && main_.handle && main_.generation == g) {
-        playClock_.reset();
-        playClock_.start();
     }
 }
 
@@ -196,8 +470,6 @@ Completion MetronomeEngine::stop() {
 }
 
 Async MetronomeEngine::stopCurrent() {
-    playClock_.stop();
-    playClock_.reset();
     const Completion released = release(main_);
     co_await released;
 }
@@ -212,17 +484,17 @@ Async MetronomeEngine::playEffectOp(QByteArray wav, int g) {
     effectStopTimer_.reset();
     const auto ticket = life_.current();
     const qint64 micros = ClickSynth::wavDuration(wav);
-    const Completion played = playOn(effect_, std::move(wav), false, g);
+    const Completion played = playOn(effect_, {TimelinePart{std::move(wav)}}, g);
     co_await played;
     if (played.failed())
         throw Error(played.error());
-    if (!ticket.ownerAlive() || !effect_.sound || effect_.generation != g)
+    if (!ticket.ownerAlive() || effect_.sounds.empty() || effect_.generation != g)
         co_return;
-    const int sound = *effect_.sound;
+    const int sound = effect_.sounds.front();
     const Millis delay = Millis((micros + 999) / 1000) + effectTail;
     effectStopTimer_ = scheduler_.singleShot(delay, [this, g, sound] {
         enqueue([this, g, sound] {
-            if (effect_.generation == g && effect_.sound == sound)
+            if (effect_.generation == g && effect_.sounds == std::vector<int>{sound})
                 return stopEffect().completion();
             return Completion::completed();
         });
@@ -237,7 +509,7 @@ Async MetronomeEngine::stopEffect() {
 
 Completion MetronomeEngine::playTuner(const QByteArray& wav) {
     const int g = ++tuner_.generation;
-    return enqueue([this, wav, g] { return playOn(tuner_, wav, false, g).completion(); });
+    return enqueue([this, wav, g] { return playOn(tuner_, {TimelinePart{wav}}, g).completion(); });
 }
 
 Completion MetronomeEngine::stopTuner() {

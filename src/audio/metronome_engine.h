@@ -9,11 +9,39 @@
 #include <QLoggingCategory>
 #include <deque>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <optional>
+#include <vector>
 
 Q_DECLARE_LOGGING_CATEGORY(lcAudio)
 
 namespace pv {
+
+// One part of what the main voice plays: a rendered sound played `repeats` times in a row
+// (0: until something replaces it), and the beat grid it carries, on which a later change
+// lands.
+struct TimelinePart {
+    QByteArray wav;
+    int bpm = 0;   // 0: no beats inside; the part's start and end are its only grid points
+    int beats = 1; // per measure; a part holds whole measures
+    int repeats = 1;
+
+    // A measure that loops until replaced.
+    static TimelinePart loop(const MeasureSound& sound);
+    // One count-in measure.
+    static TimelinePart countIn(int beats, int bpm);
+};
+// Parts played back to back, to the sample.
+using Timeline = std::vector<TimelinePart>;
+
+// What the listener hears on the main voice: the time since the current sound began
+// (negative until it is heard) and the tempo and meter of the part heard (0 when unknown).
+struct PlayPosition {
+    qint64 micros = 0;
+    int bpm = 0;
+    int beats = 0;
+};
 
 // The only component that talks to the audio engine. Three independent voices: main
 // (measures, count-ins, trainer stages), effect (previews, celebration) and tuner. Every
@@ -27,8 +55,16 @@ public:
     MetronomeEngine& operator=(const MetronomeEngine&) = delete;
 
     Completion init();
+    // Loops the measure. When the main voice already continues into this very loop (a
+    // count-in followed by it), the sound is left alone and only the play position counts
+    // from the loop's start.
     Completion start(const MeasureSound& sound);
     Completion playOnce(const QByteArray& wav);
+    // Plays the timeline on the main voice. From silence it starts at once; while the main
+    // voice plays, the timeline replaces it from the next beat of the sounding pulse that
+    // is not yet committed to the device, so the new sound keeps the old grid: no double
+    // click and no gap longer than one old beat.
+    Completion play(Timeline timeline);
     Completion stop();
     Completion playEffect(const QByteArray& wav);
     Completion playTuner(const QByteArray& wav);
@@ -36,8 +72,10 @@ public:
     void setMasterVolume(double volume);
     Completion dispose();
 
-    // Time since the current main sound started.
-    const Stopwatch& playClock() const { return playClock_; }
+    // Heard position on the main voice: the device's play position minus its output
+    // latency, carried on between the device's reports; a stopwatch from the stream's
+    // start where the device cannot tell.
+    PlayPosition playPosition() const;
     double masterVolume() const { return masterVolume_; }
     bool hasMainVoice() const { return main_.handle.has_value(); }
     bool hasTunerVoice() const { return tuner_.handle.has_value(); }
@@ -46,6 +84,12 @@ public:
 
     static constexpr Millis retryDelay{30};
     static constexpr Millis effectTail{150};
+    // The stream is kept this far ahead of the play position, in chunks copied from the
+    // rendered sounds. It has to outlast the longest stall of the UI thread that feeds it
+    // (rendering a long slow measure takes ~80 ms), and it delays a change by as much.
+    static constexpr Millis pumpInterval{20};
+    static constexpr qint64 lookAheadFrames = 8820; // 200 ms
+    static constexpr qint64 chunkFrames = 2205;     // 50 ms
 
 private:
     // One of the three voices: its sound and voice handles, its generation counter, and
@@ -56,22 +100,60 @@ private:
         bool checkValid;         // a play must return a handle the engine confirms
         bool protect;            // never stolen by the audio engine for other voices
         QString invalidHandle;   // the error when the handle is refused
-        std::optional<int> sound;
+        bool streams;            // plays a timeline on a stream instead of one sound
+        std::vector<int> sounds;
         std::optional<int> handle;
         int generation = 0;
+    };
+
+    // A timeline part placed on the stream: from frame `start`, `repeats` times (0: for
+    // ever), cut at `until` when a later request replaced what follows.
+    struct Placed {
+        int sound;
+        QByteArray wav;
+        qint64 start;
+        qint64 frames;        // of one repeat
+        qint64 measureFrames; // the grid repeats every measure
+        int bpm;
+        int beats;
+        int repeats;
+        qint64 until;
+        qint64 end() const;
+    };
+    // Where the display counts from: the start of a sound, with its tempo and meter.
+    struct Origin {
+        qint64 frame;
+        int bpm;
+        int beats;
     };
 
     Completion enqueue(std::function<Completion()> operation);
     void runNext();
     Completion sleep(Millis delay);
-    // The one play path: release what the voice holds, then load and play `wav` on it
-    // unless a newer request overtook this one (generation g). Fails when the audio engine
+    // The one play path: release what the voice holds, then load the timeline's sounds and
+    // play them on it (the first one, on a voice that does not stream) unless a newer
+    // request overtook this one (generation g). Fails when the audio engine
     // refuses the sound or the voice; an overtaken request simply ends. Afterwards the
     // voice holds a handle exactly when this request's sound plays.
-    Async playOn(Voice& voice, QByteArray wav, bool looping, int generation);
+    Async playOn(Voice& voice, Timeline timeline, int generation);
+    // Loads one sound per part into `sounds`; leaves it empty when overtaken or the engine
+    // is gone, and fails with the decoder's message.
+    Async loadParts(Voice& voice, Timeline timeline, int generation,
+                    std::shared_ptr<std::vector<int>> sounds);
+    int startStream(const Timeline& timeline, const std::vector<int>& sounds);
+    // Places the parts from frame `at` on, cutting what was planned there.
+    void placeFrom(qint64 at, const Timeline& timeline, const std::vector<int>& sounds);
+    // The first grid point of the planned sound at or after `frame`.
+    qint64 gridPointFrom(qint64 frame) const;
+    // Tops the stream up to the look-ahead and frees what has played.
+    void pump();
+    // Heard position on the stream in microseconds, moving on between the device's reports.
+    qint64 heardFromDevice() const;
+    bool streamAlive() const;
+    bool continuesIntoLoop(const QByteArray& wav) const;
     // The one release path: take the voice's handles, stop the voice, free the sound.
     Async release(Voice& voice);
-    Async playMain(QByteArray wav, bool looping, int generation);
+    Async playMain(Timeline timeline, int generation, bool keepSameLoop);
     Async stopCurrent();
     Async stopEffect();
     Async playEffectOp(QByteArray wav, int generation);
@@ -87,7 +169,23 @@ private:
     int soundCounter_ = 0;
     Completion queueTail_ = Completion::completed();
     double masterVolume_ = 1.0;
-    Stopwatch playClock_;
+    // The main stream: what is planned, how far it is queued, where the display counts from.
+    std::vector<Placed> plan_;
+    qint64 queuedUntil_ = 0;
+    std::vector<Origin> origins_;
+    Stopwatch streamClock_;
+    bool expectPlaying_ = false;
+    // The device's last reported heard position, the largest move between two reports,
+    // and how far the heard sound runs ahead of streamClock_ (as of the last look, `at`).
+    struct Seen {
+        qint64 reported = std::numeric_limits<qint64>::min();
+        qint64 step = 0;
+        qint64 lead = std::numeric_limits<qint64>::min();
+        qint64 at = 0;
+    };
+    mutable Seen seen_;
+    static constexpr qint64 maxStepMicros = 100'000;
+    TimerHandle pumpTimer_;
 
     struct Queued {
         std::function<Completion()> operation;

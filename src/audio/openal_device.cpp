@@ -66,12 +66,11 @@ OpenAlDevice::~OpenAlDevice() {
     if (!context_)
         return;
     makeCurrent();
-    for (auto& [handle, voice] : voices_) {
-        alSourceStop(voice.source);
-        alDeleteSources(1, &voice.source);
-    }
-    for (auto& [handle, buffer] : sounds_)
-        alDeleteBuffers(1, &buffer);
+    for (auto& [handle, voice] : voices_)
+        deleteVoice(voice);
+    for (auto& [handle, sound] : sounds_)
+        if (sound.buffer)
+            alDeleteBuffers(1, &sound.buffer);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);
@@ -118,6 +117,8 @@ Completion OpenAlDevice::initialise() {
         pauseDevice_ = reinterpret_cast<void*>(alcGetProcAddress(device_, "alcDevicePauseSOFT"));
         resumeDevice_ = reinterpret_cast<void*>(alcGetProcAddress(device_, "alcDeviceResumeSOFT"));
     }
+    if (alIsExtensionPresent("AL_SOFT_source_latency"))
+        sourceLatency_ = alGetProcAddress("alGetSourcei64vSOFT");
     setMixing(false);
     return Completion::completed();
 }
@@ -142,27 +143,12 @@ Future<int> OpenAlDevice::loadSound(const QString& name, const QByteArray& wav) 
     sf_close(sf);
     pcm.resize(size_t(std::max<sf_count_t>(read, 0)) * info.channels);
 
-    ALuint buffer = 0;
-    alGetError();
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, info.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.data(),
-                 ALsizei(pcm.size() * sizeof(short)), info.samplerate);
-    if (const ALenum err = alGetError(); err != AL_NO_ERROR) {
-        alDeleteBuffers(1, &buffer);
-        return Future<int>::failure(
-            QStringLiteral("Cannot load %1: OpenAL error 0x%2").arg(name).arg(err, 0, 16));
-    }
     const int handle = nextSound_++;
-    sounds_[handle] = buffer;
+    sounds_[handle] = {std::move(pcm), info.channels, info.samplerate, 0};
     return Future<int>::ready(handle);
 }
 
-int OpenAlDevice::play(int sound, bool looping) {
-    const auto it = sounds_.find(sound);
-    if (it == sounds_.end() || !makeCurrent())
-        return -1;
-    dropFinishedVoices();
-    setMixing(true);
+int OpenAlDevice::newSource() {
     alGetError();
     ALuint source = 0;
     alGenSources(1, &source);
@@ -172,7 +158,29 @@ int OpenAlDevice::play(int sound, bool looping) {
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSource3f(source, AL_POSITION, 0.f, 0.f, 0.f);
     alSourcef(source, AL_ROLLOFF_FACTOR, 0.f);
-    alSourcei(source, AL_BUFFER, ALint(it->second));
+    return int(source);
+}
+
+int OpenAlDevice::play(int sound, bool looping) {
+    const auto it = sounds_.find(sound);
+    if (it == sounds_.end() || !makeCurrent())
+        return -1;
+    dropFinishedVoices();
+    Sound& s = it->second;
+    if (!s.buffer) {
+        alGetError();
+        alGenBuffers(1, &s.buffer);
+        alBufferData(s.buffer, s.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                     s.pcm.data(), ALsizei(s.pcm.size() * sizeof(short)), s.rate);
+        if (alGetError() != AL_NO_ERROR) {
+            alDeleteBuffers(1, &s.buffer);
+            s.buffer = 0;
+            return -1;
+        }
+    }
+    setMixing(true);
+    ALuint source = ALuint(newSource());
+    alSourcei(source, AL_BUFFER, ALint(s.buffer));
     alSourcei(source, AL_LOOPING, looping ? AL_TRUE : AL_FALSE);
     alSourcePlay(source);
     if (alGetError() != AL_NO_ERROR) {
@@ -180,8 +188,117 @@ int OpenAlDevice::play(int sound, bool looping) {
         return -1;
     }
     const int handle = nextVoice_++;
-    voices_[handle] = {source, sound, looping};
+    voices_[handle] = {source, sound, looping, false, {}, 0};
     return handle;
+}
+
+int OpenAlDevice::openStream() {
+    if (!makeCurrent())
+        return -1;
+    dropFinishedVoices();
+    const ALuint source = ALuint(newSource());
+    const int handle = nextVoice_++;
+    voices_[handle] = {source, -1, false, true, {}, 0};
+    return handle;
+}
+
+bool OpenAlDevice::queue(int voice, int sound, qint64 from, qint64 count) {
+    const auto v = voices_.find(voice);
+    const auto s = sounds_.find(sound);
+    if (v == voices_.end() || !v->second.stream || s == sounds_.end() || !makeCurrent())
+        return false;
+    const Sound& source = s->second;
+    const qint64 frames = qint64(source.pcm.size()) / source.channels;
+    from = std::clamp<qint64>(from, 0, frames);
+    count = std::clamp<qint64>(count, 0, frames - from);
+    if (count == 0)
+        return true;
+    Voice& stream = v->second;
+    ALint state = AL_INITIAL;
+    alGetSourcei(stream.source, AL_SOURCE_STATE, &state);
+    // A stream that ran dry would replay its processed buffers from the start.
+    if (state == AL_STOPPED)
+        unqueueProcessed(stream);
+    alGetError();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, source.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                 source.pcm.data() + from * source.channels,
+                 ALsizei(count * source.channels * qint64(sizeof(short))), source.rate);
+    alSourceQueueBuffers(stream.source, 1, &buffer);
+    if (alGetError() != AL_NO_ERROR) {
+        alDeleteBuffers(1, &buffer);
+        return false;
+    }
+    stream.queued.push_back({buffer, count});
+    if (state != AL_PLAYING) {
+        setMixing(true);
+        alSourcePlay(stream.source);
+    }
+    return alGetError() == AL_NO_ERROR;
+}
+
+qint64 OpenAlDevice::unqueueProcessed(Voice& voice) {
+    ALint processed = 0;
+    alGetSourcei(voice.source, AL_BUFFERS_PROCESSED, &processed);
+    qint64 frames = 0;
+    processed = std::min<ALint>(processed, ALint(voice.queued.size()));
+    if (processed <= 0)
+        return 0;
+    std::vector<ALuint> buffers(size_t(processed), 0);
+    alSourceUnqueueBuffers(voice.source, processed, buffers.data());
+    alDeleteBuffers(processed, buffers.data());
+    for (ALint i = 0; i < processed; ++i)
+        frames += voice.queued[size_t(i)].frames;
+    voice.queued.erase(voice.queued.begin(), voice.queued.begin() + processed);
+    voice.unqueuedFrames += frames;
+    return frames;
+}
+
+qint64 OpenAlDevice::takeProcessed(int voice) {
+    const auto v = voices_.find(voice);
+    if (v == voices_.end() || !v->second.stream || !makeCurrent())
+        return 0;
+    return unqueueProcessed(v->second);
+}
+
+std::optional<StreamPosition> OpenAlDevice::streamPosition(int voice) const {
+    const auto v = voices_.find(voice);
+    if (v == voices_.end() || !v->second.stream || !makeCurrent())
+        return std::nullopt;
+    const Voice& stream = v->second;
+    StreamPosition position;
+    ALint state = AL_INITIAL;
+    alGetSourcei(stream.source, AL_SOURCE_STATE, &state);
+    position.running = state == AL_PLAYING;
+    qint64 offset = 0;
+    if (state == AL_STOPPED) {
+        // Everything queued has played; a stopped source reports offset 0.
+        for (const Queued& q : stream.queued)
+            offset += q.frames;
+    } else if (sourceLatency_) {
+        // Offset in 32.32 fixed point and latency in nanoseconds, read together.
+        ALint64SOFT values[2] = {0, 0};
+        reinterpret_cast<LPALGETSOURCEI64VSOFT>(sourceLatency_)(
+            stream.source, AL_SAMPLE_OFFSET_LATENCY_SOFT, values);
+        offset = values[0] >> 32;
+        position.latencyMicros = std::max<ALint64SOFT>(values[1], 0) / 1000;
+    } else {
+        ALint sampleOffset = 0;
+        alGetSourcei(stream.source, AL_SAMPLE_OFFSET, &sampleOffset);
+        offset = sampleOffset;
+    }
+    position.playedFrames = stream.unqueuedFrames + offset;
+    return position;
+}
+
+void OpenAlDevice::deleteVoice(Voice& voice) {
+    alSourceStop(voice.source);
+    if (voice.stream) {
+        // A stopped source has processed all it held, so every buffer comes off.
+        unqueueProcessed(voice);
+    }
+    alDeleteSources(1, &voice.source);
 }
 
 bool OpenAlDevice::isValidVoiceHandle(int voice) const {
@@ -200,8 +317,7 @@ void OpenAlDevice::setProtectVoice(int, bool) {
 Completion OpenAlDevice::stop(int voice) {
     const auto it = voices_.find(voice);
     if (it != voices_.end() && makeCurrent()) {
-        alSourceStop(it->second.source);
-        alDeleteSources(1, &it->second.source);
+        deleteVoice(it->second);
         voices_.erase(it);
     }
     if (voices_.empty())
@@ -215,14 +331,14 @@ Completion OpenAlDevice::releaseSound(int sound) {
         return Completion::completed();
     for (auto v = voices_.begin(); v != voices_.end();) {
         if (v->second.sound == sound) {
-            alSourceStop(v->second.source);
-            alDeleteSources(1, &v->second.source);
+            deleteVoice(v->second);
             v = voices_.erase(v);
         } else {
             ++v;
         }
     }
-    alDeleteBuffers(1, &it->second);
+    if (it->second.buffer)
+        alDeleteBuffers(1, &it->second.buffer);
     sounds_.erase(it);
     if (voices_.empty())
         setMixing(false);
@@ -252,7 +368,7 @@ void OpenAlDevice::dropFinishedVoices() {
     for (auto v = voices_.begin(); v != voices_.end();) {
         ALint state = AL_STOPPED;
         alGetSourcei(v->second.source, AL_SOURCE_STATE, &state);
-        if (state == AL_STOPPED && !v->second.looping) {
+        if (state == AL_STOPPED && !v->second.looping && !v->second.stream) {
             alDeleteSources(1, &v->second.source);
             v = voices_.erase(v);
         } else {

@@ -11,7 +11,9 @@ typedef struct ALCcontext_struct ALCcontext;
 namespace pv {
 
 // The audio engine on OpenAL Soft: one buffer per sound (decoded from memory with
-// libsndfile), one source per voice, the listener gain as global volume.
+// libsndfile), one source per voice, the listener gain as global volume. A streaming voice
+// is a source with a queue of buffers, each a copy of part of a sound; OpenAL plays queued
+// buffers back to back without a gap, so a stream is as exact as one long buffer.
 //
 // In loopback mode nothing reaches a sound card: render() mixes the next samples
 // offline at 44,100 Hz mono, exactly as the real device would play them.
@@ -30,6 +32,10 @@ public:
     Completion stop(int voice) override;
     Completion releaseSound(int sound) override;
     void setGlobalVolume(double volume) override;
+    int openStream() override;
+    bool queue(int voice, int sound, qint64 from, qint64 count) override;
+    qint64 takeProcessed(int voice) override;
+    std::optional<StreamPosition> streamPosition(int voice) const override;
 
     // Loopback mode only: the next `frames` mixed samples.
     std::vector<float> render(int frames);
@@ -46,12 +52,28 @@ private:
     Mode mode_;
     ALCdevice* device_ = nullptr;
     ALCcontext* context_ = nullptr;
+    struct Sound {
+        std::vector<short> pcm; // interleaved
+        int channels = 1;
+        int rate = mixRate;
+        unsigned buffer = 0; // made on the first play; streams copy from pcm instead
+    };
+    struct Queued {
+        unsigned buffer;
+        qint64 frames;
+    };
     struct Voice {
         unsigned source;
-        int sound;
+        int sound; // -1 for a stream
         bool looping;
+        bool stream = false;
+        std::vector<Queued> queued; // in play order, processed ones first
+        qint64 unqueuedFrames = 0;
     };
-    std::map<int, unsigned> sounds_;
+    int newSource();
+    void deleteVoice(Voice& voice);
+    qint64 unqueueProcessed(Voice& voice);
+    std::map<int, Sound> sounds_;
     std::map<int, Voice> voices_;
     int nextSound_ = 1;
     int nextVoice_ = 1;
@@ -60,6 +82,7 @@ private:
     void* pauseDevice_ = nullptr;
     void* resumeDevice_ = nullptr;
     void* renderSamples_ = nullptr;
+    void* sourceLatency_ = nullptr; // alGetSourcei64vSOFT, when AL_SOFT_source_latency is there
 };
 
 } // namespace pv

@@ -62,7 +62,7 @@ void HomePageState::onTick() {
         transport_->rest();
         return;
     }
-    transport_->tick(engine_.playClock().elapsedMicros());
+    transport_->tick(engine_.playPosition());
 }
 
 MeasureSound HomePageState::measureSound() const {

@@ -7,6 +7,7 @@
 #include "trainer_run.h"
 #include "window_modes.h"
 
+#include <QDeadlineTimer>
 #include <cmath>
 
 namespace pv {
@@ -43,17 +44,28 @@ Async MetronomeTransport::countInAsync() {
     setCountingIn(true);
     const int beatCount = home_.beats();
     const int tempo = home_.bpm();
-    const Completion played =
-        home_.engine().playOnce(ClickSynth::buildCountInWav(beatCount, tempo));
+    // The loop is queued right behind the count-in, so it follows to the sample whenever
+    // the count-in timer fires; the timer only ends the count-in on the screen.
+    Timeline timeline{TimelinePart::countIn(beatCount, tempo)};
+    try {
+        timeline.push_back(TimelinePart::loop(home_.measureSound()));
+    } catch (const Error&) {
+        // A measure that cannot be rendered fails again, and is reported, when the count-in
+        // timer asks for the loop; the count-in itself still plays.
+    }
+    const Completion played = home_.engine().play(std::move(timeline));
     co_await played;
-    // The loop follows one measure after the count-in voice started. Without a working
-    // audio output the count-in is silent, but the measure still passes and the
-    // metronome moves on instead of staying in its count-in for good.
+    // Without a working audio output the count-in is silent, but the measure still passes
+    // and the metronome moves on instead of staying in its count-in for good.
     // A stop or a newer start while the voice was being set up owns the transport now.
     if (!ticket.current() || home_.disposed() || !home_.playing() || home_.trainer()->planActive())
         co_return;
+    // Timed from what is heard: the output's latency is still ahead of the count-in, so the
+    // screen leaves the count-in when the loop's first downbeat is heard.
     const qint64 measureMs = ClickSynth::nearest(double(beatCount) * 60000.0 / tempo);
-    countInTimer_ = home_.services().scheduler.singleShot(Millis(measureMs), [this] {
+    const qint64 heardMs = home_.engine().playPosition().micros / 1000;
+    const qint64 leftMs = std::max<qint64>(measureMs - heardMs, 0);
+    countInTimer_ = home_.services().scheduler.singleShot(Millis(leftMs), [this] {
         if (!home_.playing() || home_.trainer()->planActive())
             return;
         setCountingIn(false);
@@ -137,16 +149,18 @@ void MetronomeTransport::rest() {
     setFlashLevel(0.0);
 }
 
-void MetronomeTransport::tick(qint64 micros) {
-    const double seconds = double(micros) / 1'000'000.0;
+void MetronomeTransport::tick(const PlayPosition& position) {
+    // Until the first sample is heard the display rests on the first beat.
+    const double seconds = double(std::max<qint64>(position.micros, 0)) / 1'000'000.0;
     if (playSeconds_ != seconds) {
         playSeconds_ = seconds;
         emit playSecondsChanged();
     }
-    const int tempo = home_.bpm();
+    // The sound heard may still be the one before a change of tempo or meter.
+    const int tempo = position.bpm > 0 ? position.bpm : home_.bpm();
+    const int beatCount = position.beats > 0 ? position.beats : home_.beats();
     const double b = seconds * tempo / 60.0;
     const double whole = std::floor(b);
-    const int beatCount = home_.beats();
     const int beatIndex = int(((qint64(whole) % beatCount) + beatCount) % beatCount);
     setCurrentBeat(beatIndex);
 
@@ -178,6 +192,10 @@ void MetronomeTransport::setCountingIn(bool countingIn) {
 void MetronomeTransport::setCurrentBeat(int beat) {
     if (currentBeat_ == beat)
         return;
+    // Lets a recording of the output be lined up with what the dial showed, on the
+    // system's monotonic clock that a recorder outside the program shares.
+    qCDebug(lcAudio) << "beat" << beat << "shown at"
+                     << QDeadlineTimer::current().deadlineNSecs() / 1000 << "us";
     currentBeat_ = beat;
     emit currentBeatChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/metronome_engine.h"
 #include "core/async.h"
 #include "core/scheduler.h"
 
@@ -42,8 +43,8 @@ public:
     // Re-renders a playing sound 150 ms after the last change; nothing while silent.
     void scheduleVoiceRestart();
 
-    // One frame while sound plays, `micros` after the current sound started.
-    void tick(qint64 micros);
+    // One frame while sound plays, at the engine's heard position.
+    void tick(const PlayPosition& position);
     // One frame while nothing plays: no beat lit, no flash.
     void rest();
     // Teardown: no timer of the transport fires afterwards.

@@ -3,6 +3,7 @@
 #include "support/scripted_audio_device.h"
 
 #include <QTest>
+#include <algorithm>
 
 using namespace pv;
 using namespace std::chrono_literals;
@@ -35,7 +36,8 @@ private slots:
         QVERIFY(r.audio.log.filter("load").isEmpty());
         QVERIFY(!r.engine.hasMainVoice());
         r.time.advance(1000ms);
-        QCOMPARE(r.engine.playClock().elapsedMicros(), 0);
+        QCOMPARE(r.engine.playPosition().micros, 0);
+        QCOMPARE(r.time.pendingTimers(), 0);
     }
 
     // Only the last of a burst of starts loads and plays; the others end after releasing
@@ -47,20 +49,79 @@ private slots:
         Completion last = r.engine.start(measure(120));
         r.time.runDue();
         QVERIFY(last.isDone() && !last.failed());
-        QCOMPARE(r.audio.log, QStringList({"load measure_1.wav", "play 1 loop"}));
+        QCOMPARE(r.audio.log, QStringList({"load measure_1.wav", "stream 1"}));
         QCOMPARE(r.audio.voices.size(), size_t(1));
         QCOMPARE(r.audio.sounds.at(1).wav, ClickSynth::buildMeasureWav(measure(120)));
         QCOMPARE(r.audio.protectedVoices, QList<int>{1});
+    }
 
-        // A new start replaces the voice and restarts the play clock.
-        r.time.advance(700ms);
-        QCOMPARE(r.engine.playClock().elapsedMillis(), 700);
-        r.engine.start(measure(130));
+    // Without a position from the device the display runs on a stopwatch from the
+    // stream's start. A new sound on a playing voice keeps the voice: it is heard from
+    // the next beat not yet queued (1 s here, 700 ms + 200 ms of look-ahead), and the
+    // display counts from there once it is heard.
+    void newSoundOnAPlayingVoiceWaitsForTheGrid() {
+        Rig r;
+        r.engine.start(measure(120));
         r.time.runDue();
-        QCOMPARE(r.audio.log.mid(2),
-                 QStringList({"stop 1", "release 1", "load measure_2.wav", "play 2 loop"}));
-        QCOMPARE(r.engine.playClock().elapsedMicros(), 0);
-        QVERIFY(r.engine.playClock().isRunning());
+        r.time.advance(700ms);
+        QCOMPARE(r.engine.playPosition().micros, 700'000);
+        Completion started = r.engine.start(measure(130));
+        r.time.runDue();
+        QVERIFY(started.isDone() && !started.failed());
+        r.time.advance(299ms);
+        QCOMPARE(r.engine.playPosition().micros, 999'000);
+        QCOMPARE(r.engine.playPosition().bpm, 120);
+        r.time.advance(1ms);
+        QCOMPARE(r.engine.playPosition().micros, 0);
+        QCOMPARE(r.engine.playPosition().bpm, 130);
+        // The old measure was freed once wholly queued; the voice never stopped.
+        QCOMPARE(r.audio.log, QStringList({"load measure_1.wav", "stream 1", "load measure_2.wav",
+                                           "release 1"}));
+        const auto& chunks = r.audio.streams.at(1).chunks;
+        const auto first =
+            std::find_if(chunks.begin(), chunks.end(), [](const auto& c) { return c.sound == 2; });
+        QVERIFY(first != chunks.end());
+        QCOMPARE(first->at, qint64(44100));
+        QCOMPARE(first->from, qint64(0));
+    }
+
+    // Catches a display that runs ahead of the sound by the output latency, or behind it by
+    // up to a mixing period: with positions that move every 1024 frames (23 ms) and 40 ms of
+    // latency, what the display reads stays within a millisecond of what is heard once the
+    // first half second has taught the engine the device's steps.
+    void positionFollowsWhatIsHeard() {
+        Rig r;
+        r.audio.clock = &r.time;
+        r.audio.latencyMicros = 40'000;
+        r.audio.periodFrames = 1024;
+        r.engine.start(measure(120));
+        r.time.runDue();
+        qint64 worst = 0;
+        for (int ms = 1; ms <= 3000; ++ms) {
+            r.time.advance(1ms);
+            // The display's frames look at the position; the pump looks every 20 ms anyway.
+            if (ms % 16 != 0)
+                continue;
+            const qint64 position = r.engine.playPosition().micros;
+            const qint64 heard = std::max<qint64>(ms * 1000 - 40'000, 0);
+            // The first moves teach the engine the device's step and phase.
+            if (ms > 500)
+                worst = std::max(worst, std::abs(position - heard));
+        }
+        QVERIFY2(worst <= 1000, qPrintable(QString::number(worst)));
+    }
+
+    // A sound played once ends the pump when it has played: an idle program wakes for
+    // nothing.
+    void soundPlayedOnceStopsFeeding() {
+        Rig r;
+        r.engine.playOnce(ClickSynth::encodeWav(Samples(4410, 0.1)));
+        r.time.runDue();
+        QVERIFY(r.time.pendingTimers() > 0);
+        r.time.advance(200ms);
+        QCOMPARE(r.time.pendingTimers(), 0);
+        QVERIFY(r.engine.hasMainVoice());
+        QCOMPARE(r.audio.streams.at(1).queuedEnd, qint64(4410));
     }
 
     void retriesOnceAfterThirtyMilliseconds_data() {
@@ -79,22 +140,26 @@ private slots:
         Rig r;
         r.audio.failPlays = failPlays;
         r.audio.throwOnPlay = throws;
+        const auto loads = [&] { return r.audio.log.filter("load measure_").size(); };
         Completion started = r.engine.start(measure());
         r.time.runDue();
-        QCOMPARE(r.audio.log, QStringList({"load measure_1.wav", "play 1 loop", "release 1"}));
+        QCOMPARE(loads(), 1);
+        QVERIFY(r.audio.sounds.empty()); // the refused sound is freed at once
         r.time.advance(29ms);
-        QCOMPARE(r.audio.log.size(), 3);
+        QCOMPARE(loads(), 1);
         QVERIFY(!started.isDone());
         r.time.advance(1ms);
-        QCOMPARE(r.audio.log.mid(3, 2), QStringList({"load measure_2.wav", "play 2 loop"}));
+        QCOMPARE(loads(), 2);
         QVERIFY(started.isDone());
         QCOMPARE(started.failed(), !error.isEmpty());
         QCOMPARE(started.error(), error);
         QCOMPARE(r.engine.hasMainVoice(), error.isEmpty());
+        QCOMPARE(r.audio.sounds.size(), size_t(error.isEmpty() ? 1 : 0));
         // A failed start does not block the queue.
         Completion next = r.engine.stop();
         r.time.runDue();
         QVERIFY(next.isDone() && !next.failed());
+        QVERIFY(r.audio.voices.empty() && r.audio.sounds.empty());
     }
 
     void undecodableSoundFailsWithoutRetry() {

@@ -54,11 +54,53 @@ struct Rig {
     ManualTime time;
     OpenAlDevice audio{OpenAlDevice::Mode::Loopback};
     MetronomeEngine engine{audio, time, time};
+    std::vector<float> mix;
     Rig() {
         if (engine.init().failed())
             qFatal("OpenAL loopback rendering is not available");
     }
+    // Plays `ms` of real time: the engine's timers (its pump among them) run as they would,
+    // and the mixer renders the same stretch, in steps of 10 ms.
+    void play(qint64 ms) {
+        for (qint64 t = 0; t < ms; t += 10) {
+            time.advance(std::chrono::milliseconds(10));
+            const auto block = audio.render(441);
+            mix.insert(mix.end(), block.begin(), block.end());
+        }
+    }
+    // Renders without letting the engine run, as when the UI thread stalls.
+    void stall(int frames) {
+        const auto block = audio.render(frames);
+        mix.insert(mix.end(), block.begin(), block.end());
+    }
+    qint64 frame() const { return qint64(mix.size()); }
 };
+
+// Where every click of `sound` sits when its loop begins at `from`, up to `until`.
+QList<qint64> loopClicks(const MeasureSound& sound, qint64 from, qint64 until) {
+    QList<qint64> at;
+    const qint64 n = ClickSynth::samplesPerMeasure(sound.beats, sound.bpm);
+    for (qint64 m = from; m < until; m += n)
+        for (int beat = 0; beat < sound.beats; ++beat) {
+            const qint64 click = m + ClickSynth::clickOffset(beat, 0, 1, sound.bpm, 0.5);
+            if (click < until)
+                at << click;
+        }
+    return at;
+}
+
+qint64 micros(qint64 frames) {
+    return frames * 1'000'000 / 44100;
+}
+
+float worstDifference(const std::vector<float>& mix, qint64 from, const std::vector<float>& want,
+                      qint64 wantFrom, qint64 count) {
+    float worst = 0;
+    for (qint64 i = 0; i < count; ++i)
+        worst = std::max(worst, std::fabs(mix[size_t(from + i)] -
+                                          want[size_t((wantFrom + i) % qint64(want.size()))]));
+    return worst;
+}
 
 } // namespace
 
@@ -69,8 +111,7 @@ private slots:
     // samples the same offsets again, and the mix equals the measure sample for sample.
     void loopIsSampleExact() {
         Rig r;
-        const QByteArray wav = ClickSynth::buildMeasureWav(measure(130));
-        const std::vector<float> expected = decoded(wav);
+        const std::vector<float> expected = decoded(ClickSynth::buildMeasureWav(measure(130)));
         const qint64 n = 81415;
         QCOMPARE(qint64(expected.size()), n);
         r.engine.start(measure(130));
@@ -78,22 +119,164 @@ private slots:
         QVERIFY(r.engine.hasMainVoice());
 
         const int loops = 12;
-        std::vector<float> mix;
-        // Rendered in odd-sized blocks, as a sound card would pull them.
-        while (qint64(mix.size()) < loops * n) {
-            const auto block = r.audio.render(4093);
-            mix.insert(mix.end(), block.begin(), block.end());
-        }
+        r.play(loops * n * 1000 / 44100 + 10);
         QList<qint64> want;
         for (int loop = 0; loop < loops; ++loop)
             for (qint64 offset : {0, 20354, 40708, 61062})
                 want << loop * n + offset;
-        mix.resize(size_t(loops * n));
-        QCOMPARE(onsets(mix), want);
-        float worst = 0;
-        for (qint64 i = 0; i < qint64(mix.size()); ++i)
-            worst = std::max(worst, std::fabs(mix[size_t(i)] - expected[size_t(i % n)]));
+        r.mix.resize(size_t(loops * n));
+        QCOMPARE(onsets(r.mix), want);
+        const float worst = worstDifference(r.mix, 0, expected, 0, loops * n);
         QVERIFY2(worst < 1e-4f, qPrintable(QString::number(worst)));
+    }
+
+    // Catches a loop that starts when the count-in timer fires instead of right after the
+    // count-in: the loop's first downbeat comes one count-in measure after the first
+    // count-in click, to the sample, however late the transport asks for the loop.
+    void countInRunsIntoTheLoop_data() {
+        QTest::addColumn<int>("bpm");
+        QTest::addColumn<int>("beats");
+        QTest::addColumn<int>("loopAskedAtMs"); // -1: never
+        QTest::addRow("120 BPM 4/4, asked on time") << 120 << 4 << 2000;
+        QTest::addRow("130 BPM 4/4, asked 40 ms late") << 130 << 4 << 1886;
+        QTest::addRow("100 BPM 3/4, asked early") << 100 << 3 << 1700;
+        QTest::addRow("97 BPM 5/4, not asked") << 97 << 5 << -1;
+    }
+    void countInRunsIntoTheLoop() {
+        QFETCH(int, bpm);
+        QFETCH(int, beats);
+        QFETCH(int, loopAskedAtMs);
+        Rig r;
+        MeasureSound sound = measure(bpm);
+        sound.beats = beats;
+        sound.levels = {3, 1, 1, 1, 1};
+        r.engine.play({TimelinePart::countIn(beats, bpm), TimelinePart::loop(sound)});
+        r.time.runDue();
+        const qint64 n = ClickSynth::samplesPerMeasure(beats, bpm);
+        if (loopAskedAtMs >= 0) {
+            r.play(loopAskedAtMs);
+            r.engine.start(sound);
+            r.time.runDue();
+        }
+        r.play(3 * n * 1000 / 44100 - std::max(loopAskedAtMs, 0));
+        const std::vector<float> countIn = decoded(ClickSynth::buildCountInWav(beats, bpm));
+        const std::vector<float> loop = decoded(ClickSynth::buildMeasureWav(sound));
+        QCOMPARE(qint64(countIn.size()), n);
+        QList<qint64> want = loopClicks(sound, 0, n);
+        want += loopClicks(sound, n, r.frame());
+        QCOMPARE(onsets(r.mix), want);
+        QVERIFY(worstDifference(r.mix, 0, countIn, 0, n) < 1e-4f);
+        QVERIFY(worstDifference(r.mix, n, loop, 0, r.frame() - n) < 1e-4f);
+        // The display counts from the loop's first downbeat once it is heard.
+        const PlayPosition heard = r.engine.playPosition();
+        QCOMPARE(heard.micros, micros(r.frame()) - micros(loopAskedAtMs >= 0 ? n : 0));
+        QCOMPARE(heard.bpm, bpm);
+        QCOMPARE(r.audio.soundCount(), 1); // the count-in, wholly queued, is freed
+    }
+
+    // The trainer's seams on one timeline: a stage of two measures, a count-in at the next
+    // tempo, then that tempo looping; every part follows the one before to the sample.
+    void stagesAndCountInFollowEachOther() {
+        Rig r;
+        const MeasureSound first = measure(100);
+        const MeasureSound second = measure(130, ClickTimbre::wood);
+        TimelinePart stage = TimelinePart::loop(first);
+        stage.repeats = 2;
+        r.engine.play({stage, TimelinePart::countIn(4, 130), TimelinePart::loop(second)});
+        r.time.runDue();
+        r.play(9000);
+        const qint64 a = ClickSynth::samplesPerMeasure(4, 100);
+        const qint64 b = ClickSynth::samplesPerMeasure(4, 130);
+        QList<qint64> want = loopClicks(first, 0, 2 * a);
+        want += loopClicks(second, 2 * a, 2 * a + b); // the count-in's grid is the new tempo's
+        want += loopClicks(second, 2 * a + b, r.frame());
+        QCOMPARE(onsets(r.mix), want);
+        const std::vector<float> loop = decoded(ClickSynth::buildMeasureWav(second));
+        QVERIFY(worstDifference(r.mix, 2 * a + b, loop, 0, r.frame() - 2 * a - b) < 1e-4f);
+        QCOMPARE(r.audio.soundCount(), 1);
+    }
+
+    // Catches a tempo change that restarts the measure at an arbitrary phase of the old
+    // pulse: the new downbeat sits on a beat of the sounding grid, no later than the
+    // look-ahead plus one old beat after the request, with no click doubled or left out.
+    void changeLandsOnTheSoundingGrid_data() {
+        QTest::addColumn<bool>("countIn");
+        QTest::addColumn<int>("askedAtMs");
+        QTest::addColumn<int>("newBpm");
+        QTest::addColumn<int>("newBeats");
+        QTest::addRow("mid-beat in the loop") << false << 1250 << 121 << 4;
+        QTest::addRow("right after a beat") << false << 1001 << 90 << 4;
+        QTest::addRow("much faster, new meter") << false << 2730 << 300 << 3;
+        QTest::addRow("during the count-in") << true << 700 << 140 << 4;
+        QTest::addRow("late in the count-in") << true << 1930 << 60 << 2;
+    }
+    void changeLandsOnTheSoundingGrid() {
+        QFETCH(bool, countIn);
+        QFETCH(int, askedAtMs);
+        QFETCH(int, newBpm);
+        QFETCH(int, newBeats);
+        Rig r;
+        const MeasureSound old = measure(120);
+        MeasureSound next = measure(newBpm, ClickTimbre::wood);
+        next.beats = newBeats;
+        Timeline timeline{TimelinePart::loop(old)};
+        if (countIn)
+            timeline.insert(timeline.begin(), TimelinePart::countIn(4, 120));
+        r.engine.play(timeline);
+        r.time.runDue();
+        r.play(askedAtMs);
+        const qint64 asked = r.frame();
+        r.engine.start(next);
+        r.time.runDue();
+        r.play(4000);
+
+        // Every 22,050 samples from the start, count-in or not.
+        const qint64 beat = 22050;
+        const QList<qint64> found = onsets(r.mix);
+        qint64 landed = -1;
+        for (qint64 g = (asked + beat - 1) / beat * beat; g < r.frame() && landed < 0; g += beat) {
+            QList<qint64> want = loopClicks(old, 0, g);
+            want += loopClicks(next, g, r.frame());
+            if (found == want)
+                landed = g;
+        }
+        QVERIFY2(landed >= 0, "the clicks are not the old grid followed by the new measure");
+        const qint64 lookAhead =
+            MetronomeEngine::lookAheadFrames + MetronomeEngine::chunkFrames + 441;
+        QVERIFY2(
+            landed - asked <= lookAhead + beat,
+            qPrintable(QStringLiteral("landed %1 samples after the request").arg(landed - asked)));
+        const std::vector<float> nextWav = decoded(ClickSynth::buildMeasureWav(next));
+        QVERIFY(worstDifference(r.mix, landed, nextWav, 0, r.frame() - landed) < 1e-4f);
+        const PlayPosition heard = r.engine.playPosition();
+        QCOMPARE(heard.micros, micros(r.frame()) - micros(landed));
+        QCOMPARE(heard.bpm, newBpm);
+        QCOMPARE(heard.beats, newBeats);
+    }
+
+    // A stall of the UI thread longer than the look-ahead lets the stream run dry; the
+    // next pump restarts it where the timeline left off, and the position the display
+    // reads keeps counting the sound actually played.
+    void streamRunsDryAndRecovers() {
+        Rig r;
+        r.engine.start(measure(120));
+        r.time.runDue();
+        r.play(1000);
+        r.stall(44100); // one second without the pump: it ran dry after ~200 ms
+        const qint64 playedBefore = onsets(r.mix).size();
+        QCOMPARE(playedBefore, 3); // clicks at 0, 0.5 s and 1 s; the one at 1.5 s was never queued
+        r.play(3000);
+        QVERIFY(r.engine.hasMainVoice());
+        const QList<qint64> found = onsets(r.mix);
+        QVERIFY(found.size() >= 8);
+        // After the gap the pulse goes on from the beat that was missing, evenly spaced.
+        for (qsizetype i = 3; i + 1 < found.size(); ++i)
+            QCOMPARE(found[i + 1] - found[i], qint64(22050));
+        QVERIFY(found[3] > 2 * 44100);
+        // 1.5 s of the measure have been heard when its click at 1.5 s is.
+        const qint64 heardAtThirdBeat = 66150;
+        const qint64 since = r.frame() - found[3];
+        QCOMPARE(r.engine.playPosition().micros, micros(heardAtThirdBeat + since));
     }
 
     void startThenStopIsSilent() {
@@ -101,7 +284,8 @@ private slots:
         r.engine.start(measure(120));
         r.engine.stop();
         r.time.runDue();
-        QCOMPARE(peak(r.audio.render(88200 * 2)), 0.0f);
+        r.play(2000);
+        QCOMPARE(peak(r.mix), 0.0f);
         QCOMPARE(r.audio.voiceCount(), 0);
         QCOMPARE(r.audio.soundCount(), 0);
     }
@@ -116,29 +300,25 @@ private slots:
         QCOMPARE(r.audio.soundCount(), 1);
         const std::vector<float> expected =
             decoded(ClickSynth::buildMeasureWav(measure(120, ClickTimbre::tick)));
-        const std::vector<float> mix = r.audio.render(int(expected.size()));
-        float worst = 0;
-        for (size_t i = 0; i < mix.size(); ++i)
-            worst = std::max(worst, std::fabs(mix[i] - expected[i]));
-        QVERIFY(worst < 1e-4f);
+        r.play(2000);
+        QVERIFY(worstDifference(r.mix, 0, expected, 0, qint64(expected.size())) < 1e-4f);
     }
 
     void globalVolumeSilencesAndRestores() {
         Rig r;
         const std::vector<float> expected = decoded(ClickSynth::buildMeasureWav(measure(120)));
-        const int n = int(expected.size());
+        const qint64 n = qint64(expected.size());
         r.engine.start(measure(120));
         r.time.runDue();
-        QVERIFY(peak(r.audio.render(n)) > 0.5f);
+        r.play(2000);
+        QVERIFY(peak(r.mix) > 0.5f);
         r.engine.setMasterVolume(0.0);
+        r.play(2000);
         // The mixer ramps gain changes over a short stretch; after it, nothing is heard.
-        QCOMPARE(peak(r.audio.render(n), 2048), 0.0f);
+        QCOMPARE(peak(std::vector<float>(r.mix.begin() + n + 2048, r.mix.end())), 0.0f);
         r.engine.setMasterVolume(1.0);
-        const auto restored = r.audio.render(n);
-        float worst = 0;
-        for (int i = 2048; i < n; ++i)
-            worst = std::max(worst, std::fabs(restored[size_t(i)] - expected[size_t(i)]));
-        QVERIFY2(worst < 1e-4f, qPrintable(QString::number(worst)));
+        r.play(2000);
+        QVERIFY(worstDifference(r.mix, 2 * n + 2048, expected, 2048, n - 2048) < 1e-4f);
     }
 
     void undecodableImageFailsWithTheDecodersMessage() {

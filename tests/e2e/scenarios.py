@@ -9,9 +9,11 @@ import argparse
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -172,11 +174,265 @@ def scenario_no_display(args):
         say("ok: one line on stderr, exit status 1")
 
 
+# -- timing on the real output --------------------------------------------------------------------
+
+RATE = 44100
+
+
+def read_wave(path):
+    """The first channel of the WAV file OpenAL Soft's writer produced, as floats in [-1, 1]."""
+    import array
+    import struct
+    with open(path, "rb") as f:
+        data = f.read()
+    check(data[:4] == b"RIFF" and data[8:12] == b"WAVE", f"{path} is not a WAV file")
+    pos, fmt, samples = 12, None, None
+    while pos + 8 <= len(data):
+        tag, size = data[pos:pos + 4], struct.unpack("<I", data[pos + 4:pos + 8])[0]
+        body = data[pos + 8:pos + 8 + size]
+        if tag == b"fmt ":
+            code, channels, rate, _, _, bits = struct.unpack("<HHIIHH", body[:16])
+            if code == 0xFFFE and len(body) >= 26:
+                code = struct.unpack("<H", body[24:26])[0]
+            fmt = (code, channels, rate, bits)
+        elif tag == b"data":
+            # The writer fixes the data size only when it closes; take everything that is there.
+            samples = data[pos + 8:]
+            break
+        pos += 8 + size + (size & 1)
+    check(fmt and samples is not None, f"{path} has no fmt or data chunk")
+    code, channels, rate, bits = fmt
+    check(rate == RATE, f"the output runs at {rate} Hz, expected {RATE}")
+    if code == 3 and bits == 32:
+        values = array.array("f")
+        scale = 1.0
+    elif code == 1 and bits == 16:
+        values = array.array("h")
+        scale = 1 / 32768
+    elif code == 1 and bits == 8:
+        values = array.array("B")
+        samples = bytes((b ^ 0x80) for b in samples)
+        values = array.array("b")
+        scale = 1 / 128
+    else:
+        raise Failure(f"unexpected sample format {fmt}")
+    width = values.itemsize
+    values.frombytes(samples[:len(samples) // (width * channels) * width * channels])
+    return [v * scale for v in values[::channels]]
+
+
+def click_onsets(samples, threshold=0.004, quiet=1000):
+    """(first sample, frequency estimate) of every click: the output is silent between clicks.
+
+    Every click is a sine that starts at phase 0, so its first sample is 0 and the threshold is
+    crossed on the next one; the onset is the sample before the first crossing."""
+    onsets = []
+    last_loud = -quiet - 1
+    for i, v in enumerate(samples):
+        if v > threshold or v < -threshold:
+            if i - last_loud > quiet:
+                onsets.append(i - 1)
+            last_loud = i
+    found = []
+    for start in onsets:
+        window = samples[start + 1:start + 1 + 1000]
+        crossings = sum(1 for a, b in zip(window, window[1:]) if (a < 0) != (b < 0))
+        found.append((start, crossings * RATE / (2 * len(window))))
+    return found
+
+
+def is_count_in(frequency):
+    return abs(frequency - 660) < 120
+
+
+def is_downbeat(frequency):
+    return abs(frequency - 1760) < 200
+
+
+def samples_per_beat(bpm):
+    return int(60 / bpm * RATE + 0.5)
+
+
+def stats(values):
+    ordered = sorted(values)
+    middle = len(ordered) // 2
+    median = (ordered[middle] if len(ordered) % 2
+              else (ordered[middle - 1] + ordered[middle]) / 2)
+    return f"min {ordered[0]} median {median} max {ordered[-1]}"
+
+
+def scenario_timing(args):
+    """Space at the defaults (120 BPM, 4/4, count-in on), over and over, then one tempo change
+    while playing, measured sample by sample on what the app sent to its output."""
+    starts = 11
+    rules = "pulvano.state.debug=true;pulvano.startup.debug=true;pulvano.audio.debug=true"
+    with Session(args.app, args.artifacts) as session:
+        app = session.start_app({"QT_LOGGING_RULES": rules})
+        window = session.wait_for_window(app)
+        app.wait_for_log(r"first frame after \d+ ms")
+        session.activate(window)
+
+        def frames_written():
+            # The writer streams in real time: the file's length is where the output is now.
+            try:
+                with open(session.wave_path, "rb") as f:
+                    header = f.read(44)
+                size = os.path.getsize(session.wave_path)
+            except OSError:
+                return 0
+            channels, bits = int.from_bytes(header[22:24], "little"), int.from_bytes(
+                header[34:36], "little")
+            return max(0, size - 44) // max(1, channels * bits // 8)
+
+        # Where the writer is, over time, on the clock the app logs with: a frame is heard
+        # when it reaches the file.
+        progress, sampling = [], [True]
+
+        def sample_progress():
+            while sampling[0]:
+                # Read first: the time after the read bounds when those frames were written.
+                frames = frames_written()
+                progress.append((time.monotonic_ns() // 1000, frames))
+                time.sleep(0.002)
+
+        sampler = threading.Thread(target=sample_progress, daemon=True)
+        sampler.start()
+        pressed = []
+        for _ in range(starts):
+            pressed.append(time.monotonic_ns() // 1000)
+            session.keys("space")
+            time.sleep(2.8)
+            session.keys("space")
+            time.sleep(0.7)
+
+        # One tempo change while playing: Up in the loop's second measure.
+        session.keys("space")
+        time.sleep(3.3)
+        session.keys("Up")
+        time.sleep(2.0)
+        session.keys("space")
+        time.sleep(0.5)
+        sampling[0] = False
+        sampler.join()
+        log = app.log()
+        status = session.close_window(app)
+        check(status == 0, f"the app exited with status {status}")
+        kept = os.path.join(args.artifacts, "timing.wav")
+        shutil.copy(session.wave_path, kept)
+        with open(os.path.join(args.artifacts, "timing_progress.json"), "w") as f:
+            json.dump({"progress": progress, "pressed": pressed}, f)
+    runs, failures = analyse_timing(read_wave(kept), starts)
+    analyse_display(runs[:starts], progress, log, pressed)
+    check(not failures, "; ".join(failures))
+    say("ok: seamless count-in on every start; the tempo change lands on the old grid")
+
+
+def analyse_display(runs, progress, log, pressed):
+    """How far the dial's beat is from the click heard, in ms (positive: the light is late).
+
+    The app logs when its main stream starts and when the dial shows each beat, on the
+    monotonic clock; the file's growth on the same clock says when each click was written.
+    A display on a stopwatch started with the stream, as before, is measured from the same
+    log."""
+    starts = [int(t) for t in re.findall(r"main stream started at (\d+) us", log)]
+    shown = [(int(b), int(t)) for b, t in re.findall(r"beat (\d+) shown at (\d+) us", log)]
+    beat_us = 500_000
+    stopwatch, dial, first_click = [], [], []
+    for n, (count_in, loop) in enumerate(runs):
+        # A click is out when the period holding it reaches the file: the first look at the
+        # file that finds it (looks are ~2 ms apart).
+        def written(frame):
+            return next((t for t, f in progress if f > frame), None)
+
+        heard = [written(c) for c in count_in] + [written(c) for c, _ in loop]
+        if None in heard:
+            continue
+        first_click.append(round((heard[0] - pressed[n]) / 1000))
+        stream = max((t for t in starts if t < heard[0]), default=None)
+        if stream is None:
+            continue
+        for k in range(1, 4):
+            stopwatch.append(round((stream + k * beat_us - heard[k]) / 1000, 1))
+        for k in range(1, len(heard)):
+            lit = next((t for b, t in shown if b == k % 4 and abs(t - heard[k]) < 250_000),
+                       None)
+            if lit is not None:
+                dial.append(round((lit - heard[k]) / 1000, 1))
+    if first_click:
+        say(f"Space to the first click in the file (ms): {stats(first_click)}")
+    latency = re.search(r"output latency (\d+) us", log)
+    latency_ms = int(latency.group(1)) / 1000 if latency else 0.0
+    # The writer puts each mixed period in the file at once; a sound card plays it after the
+    # latency OpenAL reports, which the dial allows for.
+    for name, offsets in (("stopwatch from the play call", stopwatch),
+                          ("the dial's beat as shown", dial)):
+        if offsets:
+            played = [round(o - latency_ms, 1) for o in offsets]
+            say(f"display vs sound, {name} (ms): against the file {stats(offsets)}; "
+                f"against an output {latency_ms:g} ms later {stats(played)}")
+
+def analyse_timing(samples, starts):
+    measure = 4 * samples_per_beat(120)
+    clicks = click_onsets(samples)
+    say(f"{len(clicks)} clicks in {len(samples)} samples of output")
+    runs = []
+    i = 0
+    while i < len(clicks):
+        # A run starts with four count-in clicks one beat apart.
+        if not is_count_in(clicks[i][1]):
+            i += 1
+            continue
+        count_in = [c for c, _ in clicks[i:i + 4]]
+        check(len(count_in) == 4 and all(is_count_in(f) for _, f in clicks[i:i + 4]),
+              f"an incomplete count-in at sample {clicks[i][0]}")
+        gaps = [b - a for a, b in zip(count_in, count_in[1:])]
+        check(gaps == [samples_per_beat(120)] * 3, f"count-in clicks {gaps} apart")
+        nxt = next((k for k in range(i + 4, len(clicks)) if is_count_in(clicks[k][1])),
+                   len(clicks))
+        runs.append((count_in, clicks[i + 4:nxt]))
+        i = nxt
+    check(len(runs) == starts + 1, f"found {len(runs)} count-ins, expected {starts + 1}")
+
+    seams = []
+    for n, (count_in, loop) in enumerate(runs[:starts]):
+        check(loop and is_downbeat(loop[0][1]), f"start {n + 1}: no downbeat after the count-in")
+        seams.append(loop[0][0] - (count_in[0] + measure))
+    say(f"seam error (samples) over {starts} starts: {stats(seams)}; all: {seams}")
+
+    # The tempo change: every click until the change sits on the old grid; the new measure's
+    # downbeat must sit on it too, with no double click and no gap.
+    _, loop = runs[starts]
+    beat = samples_per_beat(120)
+    origin = loop[0][0]
+    new_beat = samples_per_beat(121)
+    landing = next((k for k in range(1, len(loop) - 1)
+                    if loop[k + 1][0] - loop[k][0] == new_beat), None)
+    check(landing is not None, "no click spacing of the new tempo after Up")
+    start = loop[landing][0]
+    masked = not is_downbeat(loop[landing][1])
+    if masked:
+        # The new downbeat fell on an old click and merged with it: a double click.
+        start -= new_beat
+    grid_error = (start - origin + beat // 2) % beat - beat // 2
+    gap = start - max(c for c, _ in loop if c < start)
+    say(f"tempo change: new downbeat {grid_error} samples off the old grid, "
+        f"{gap} samples after the last old click (one old beat = {beat}); clicks around it: "
+        f"{[(c, round(f)) for c, f in loop[max(0, landing - 2):landing + 2]]}")
+    failures = []
+    if any(s != 0 for s in seams):
+        failures.append(f"the loop does not follow the count-in seamlessly: {seams}")
+    if masked:
+        failures.append("the new measure's downbeat doubles an old click")
+    if grid_error != 0 or gap != beat:
+        failures.append("the tempo change does not land on the grid of the sounding pulse")
+    return runs, failures
+
 SCENARIOS = {
     "window": scenario_window,
     "settings": scenario_settings,
     "languages": scenario_languages,
     "no-display": scenario_no_display,
+    "timing": scenario_timing,
 }
 
 

@@ -44,6 +44,8 @@ struct HomeRig {
 
     // `seed` fills the store as a previous run left it; loading happens in initState.
     explicit HomeRig(const std::function<void(MemoryStore&)>& seed = {}, bool init = true) {
+        // The main voice's stream plays in virtual time.
+        audio.clock = &time;
         if (seed)
             seed(store.values);
         home.clearLocaleOverride = [this] {
@@ -69,10 +71,20 @@ struct HomeRig {
     QByteArray playingWav() const {
         if (audio.voices.size() != 1)
             return {};
-        return audio.sounds.at(audio.voices.begin()->second).wav;
+        const auto [voice, sound] = *audio.voices.begin();
+        if (sound >= 0)
+            return audio.sounds.at(sound).wav;
+        const QList<QByteArray> heard = audio.heard(voice);
+        return heard.isEmpty() ? QByteArray() : heard.last();
     }
+    // How many measure loops have begun to sound on the main voice.
     int loopStarts() const {
-        return int(audio.log.filter(QRegularExpression(QStringLiteral(" loop$"))).size());
+        const QByteArray countIn = ClickSynth::buildCountInWav(home.beats(), home.bpm());
+        int starts = 0;
+        for (const auto& [voice, sound] : audio.voices)
+            for (const QByteArray& wav : audio.heard(voice))
+                starts += wav != countIn;
+        return starts;
     }
     int loads() const { return int(audio.log.filter(QStringLiteral("load ")).size()); }
     QByteArray loopWav() const { return ClickSynth::buildMeasureWav(home.measureSound()); }

@@ -179,15 +179,18 @@ private slots:
         QCOMPARE(loadHomeSettings(r.store), defaultHomeSettings());
     }
 
-    // A playing metronome takes the defaults into its sound after the restart delay.
+    // A playing metronome takes the defaults into its sound after the restart delay, from
+    // the next beat of the old pulse (at most one old beat beyond what is queued).
     void resetWhilePlayingRestartsTheVoice() {
         HomeRig r(nonDefaults);
         r.start();
         QCOMPARE(r.loopStarts(), 1);
         r.home.resetToDefaults();
         r.time.advance(149ms);
-        QCOMPARE(r.loopStarts(), 1);
+        QCOMPARE(r.loads(), 1);
         r.time.advance(1ms);
+        QCOMPARE(r.loads(), 2);
+        r.time.advance(3500ms);
         QCOMPARE(r.loopStarts(), 2);
         QCOMPARE(r.playingWav(), ClickSynth::buildMeasureWav(r.home.measureSound()));
         QCOMPARE(r.home.measureSound().bpm, 120);

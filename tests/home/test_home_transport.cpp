@@ -8,8 +8,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-bool near(double a, double b) {
-    return std::abs(a - b) < 1e-9;
+// Positions come from the output in whole samples: a millisecond on virtual time is
+// heard to within one sample (1/44,100 s).
+constexpr double oneSample = 1.0 / 44100;
+
+bool near(double a, double b, double tolerance = 1e-9) {
+    return std::abs(a - b) < tolerance;
 }
 
 } // namespace
@@ -37,7 +41,7 @@ private slots:
         QCOMPARE(r.loopStarts(), 1);
         r.frameAfter(Millis(ms));
         QCOMPARE(r.transport.currentBeat(), beat);
-        QVERIFY(near(r.transport.playSeconds(), ms / 1000.0));
+        QVERIFY(near(r.transport.playSeconds(), ms / 1000.0, oneSample));
     }
 
     // The display counts from when the sound started, not from the button press: a slow
@@ -90,7 +94,8 @@ private slots:
         });
         r.start();
         r.frameAfter(Millis(ms));
-        QVERIFY2(near(r.transport.flashLevel(), flash),
+        // The flash decays to 0 over 120 ms: one sample moves it by 1/5292.
+        QVERIFY2(near(r.transport.flashLevel(), flash, oneSample / 0.12),
                  qPrintable(QString::number(r.transport.flashLevel())));
     }
 
@@ -170,9 +175,12 @@ private slots:
         QCOMPARE(r.home.bpm(), bpm);
     }
 
-    // Catches a restart per change (a stuttering sound while dragging the dial) and a
-    // restart that cuts the old measure before the changes pause.
-    void tempoBurstRestartsOnce() {
+    // Catches a restart per change (a stuttering sound while dragging the dial), a restart
+    // that cuts the old measure before the changes pause, and a new measure that starts at
+    // an arbitrary phase of the old pulse: it lands on the next old beat not yet queued
+    // (1.5 s; at 1.25 s, the queue reaches 200 ms further), and the dial shows the old pulse
+    // until then.
+    void tempoBurstRestartsOnceOnTheOldGrid() {
         HomeRig r(noCountIn);
         r.start();
         r.time.advance(1000ms);
@@ -185,17 +193,22 @@ private slots:
         r.frameAfter(149ms);
         QCOMPARE(r.loads(), 1);
         QCOMPARE(r.playingWav(), oldWav);
-        QCOMPARE(r.home.engine().playClock().elapsedMillis(), 1000 + 100 + 149);
+        QVERIFY(near(r.home.engine().playPosition().micros / 1e6, 1.249, oneSample));
 
         r.frameAfter(1ms);
         QCOMPARE(r.loads(), 2);
-        QCOMPARE(r.audio.log.mid(2),
-                 QStringList({"stop 1", "release 1", "load measure_2.wav", "play 2 loop"}));
+        QVERIFY(r.audio.log.filter("stop").isEmpty());
         QCOMPARE(r.home.bpm(), 125);
+        QCOMPARE(r.playingWav(), oldWav);
+        QCOMPARE(r.transport.currentBeat(), 2);
+        r.frameAfter(249ms);
+        QCOMPARE(r.playingWav(), oldWav);
+        QCOMPARE(r.transport.currentBeat(), 2);
+
+        r.frameAfter(1ms);
         QCOMPARE(r.playingWav(), r.loopWav());
         QCOMPARE(r.transport.currentBeat(), 0);
-        QCOMPARE(r.home.engine().playClock().elapsedMicros(), 0);
-
+        QCOMPARE(r.home.engine().playPosition().micros, 0);
         r.time.advance(2000ms);
         QCOMPARE(r.loads(), 2);
     }
@@ -247,6 +260,27 @@ private slots:
         r.frameAfter(0ms);
         QCOMPARE(r.transport.currentBeat(), 0);
         r.time.advance(10s);
+        QCOMPARE(r.loopStarts(), 1);
+    }
+
+    // The output plays 40 ms behind the mixer: the screen leaves the count-in as the loop's
+    // first downbeat is heard, not when it is mixed, and shows the count-in's last beat
+    // until then.
+    void countInEndsWhenTheLoopIsHeard() {
+        HomeRig r([](MemoryStore& s) {
+            s.setInt("bpm", 100);
+            s.setString("timeSignature", "threeFour");
+        });
+        r.audio.latencyMicros = 40'000;
+        r.start();
+        r.frameAfter(20ms);
+        QCOMPARE(r.transport.currentBeat(), 0);
+        r.frameAfter(1819ms);
+        QVERIFY(r.transport.countingIn());
+        QCOMPARE(r.transport.currentBeat(), 2);
+        r.frameAfter(1ms);
+        QVERIFY(!r.transport.countingIn());
+        QCOMPARE(r.transport.currentBeat(), 0);
         QCOMPARE(r.loopStarts(), 1);
     }
 

@@ -33,7 +33,7 @@ std::optional<double> unit(double value) {
     return std::clamp(value, 0.0, 1.0);
 }
 
-QString tr(const char* key) {
+QString byId(const char* key) {
     return qtTrId(key);
 }
 
@@ -169,13 +169,13 @@ void Editors::setVoiceVolume(int voice, double value) {
         return;
     home_.updateSetting([&](HomeSettings& s) {
         switch (voice) {
-        case accentVoice:
+        case AccentVoice:
             s.volAccent = *volume;
             break;
-        case normalVoice:
+        case NormalVoice:
             s.volNormal = *volume;
             break;
-        case subVoice:
+        case SubVoice:
             s.volSub = *volume;
             break;
         }
@@ -189,7 +189,7 @@ void Editors::volumeReleased() {
 
 QString Editors::volumeReadout(double value) {
     if (!(value > 0.001))
-        return tr("mutedLabel");
+        return byId("mutedLabel");
     return QString::number(std::llround(std::clamp(value, 0.0, 1.0) * 100.0)) + QLatin1Char('%');
 }
 
@@ -216,13 +216,13 @@ void Editors::setTimbre(int voice, int timbreIndex) {
     const ClickTimbre timbre = allTimbres[size_t(timbreIndex)];
     home_.updateSetting([&](HomeSettings& s) {
         switch (voice) {
-        case accentVoice:
+        case AccentVoice:
             s.soundAccent = timbre;
             break;
-        case normalVoice:
+        case NormalVoice:
             s.soundNormal = timbre;
             break;
-        case subVoice:
+        case SubVoice:
             s.soundSub = timbre;
             break;
         }
@@ -256,7 +256,7 @@ QString Editors::swingReadout(bool enabled, double swing) {
                                     : QString::number(std::llround(percent));
     text += QStringLiteral("%  ");
     if (const int detent = detentOf(swing); detent >= 0)
-        text += tr(detentKeys[size_t(detent)]);
+        text += byId(detentKeys[size_t(detent)]);
     return text;
 }
 
@@ -273,9 +273,9 @@ QStringList Editors::swingDetentKeys() const {
 
 QString Editors::swingHint() const {
     if (swingEnabled())
-        return tr("swingLockHint");
+        return byId("swingLockHint");
     if (!swingApplies(home_.subdivision()))
-        return tr("swingAutoEighthHint");
+        return byId("swingAutoEighthHint");
     return QString();
 }
 

@@ -61,7 +61,7 @@ class Editors : public QObject {
 public:
     static constexpr Millis snapBackDuration{250};
     static constexpr double shuffle = 0.6666666666666666;
-    enum Voice { accentVoice, normalVoice, subVoice };
+    enum Voice { AccentVoice, NormalVoice, SubVoice };
     Q_ENUM(Voice)
 
     explicit Editors(HomePageState& home);

@@ -38,8 +38,8 @@ struct EditorRig : HomeRig {
     // Everything an editor may change, changed.
     void changeEverything() {
         editors.setMasterVolume(0.0);
-        editors.setVoiceVolume(Editors::normalVoice, 0.2);
-        editors.setTimbre(Editors::subVoice, 3);
+        editors.setVoiceVolume(Editors::NormalVoice, 0.2);
+        editors.setTimbre(Editors::SubVoice, 3);
         editors.chooseTimeSignature(11); // 6/8
         editors.cycleAccent(1);
         editors.toggleSwing(true);
@@ -112,7 +112,7 @@ private slots:
     void keepWritesAtOnceAndACancelAfterItDoesNothing() {
         EditorRig r;
         r.editors.beginEdit("volume");
-        r.editors.setVoiceVolume(Editors::accentVoice, 0.5);
+        r.editors.setVoiceVolume(Editors::AccentVoice, 0.5);
         r.editors.keepEdit("volume");
         QCOMPARE(r.store.written.size(), keysPerSave);
         QCOMPARE(r.store.values.getDouble("volAccent"), 0.5);
@@ -192,7 +192,7 @@ private slots:
         r.time.runDue();
         QCOMPARE(r.loads(), loads);
 
-        r.editors.setVoiceVolume(Editors::subVoice, -1.0);
+        r.editors.setVoiceVolume(Editors::SubVoice, -1.0);
         QCOMPARE(r.home.settings().volSub, 0.0);
         QVERIFY(r.transport.voiceRestartPending());
         QVERIFY(r.store.written.isEmpty());
@@ -203,7 +203,7 @@ private slots:
 
     void aTimbreIsPreviewedEvenInSilence() {
         EditorRig r;
-        r.editors.setTimbre(Editors::accentVoice, 3);
+        r.editors.setTimbre(Editors::AccentVoice, 3);
         r.time.runDue();
         QCOMPARE(r.home.settings().soundAccent, ClickTimbre::wood);
         QCOMPARE(r.editors.soundAccent(), 3);

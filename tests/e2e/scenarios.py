@@ -223,12 +223,18 @@ def scenario_editors(args):
         def cancelled(name, change_at, what):
             click(session, window, EDITOR_BUTTONS[name])
             time.sleep(0.5)
+            clicked = time.monotonic()
             click(session, window, change_at)
             poll(lambda: stored_settings(session) != before, 5, what=f"{what} to be stored")
+            stored_after = time.monotonic() - clicked
             session.screenshot(window, os.path.join(args.artifacts, f"editor_{name}.png"))
+            pressed = time.monotonic()
             session.keys("Escape")
             poll(lambda: stored_settings(session) == before, 5,
                  what=f"Esc in the {name} editor to restore the stored settings")
+            say(f"figure: {name}: change stored {stored_after * 1000:.0f} ms after the click, "
+                f"restored {(time.monotonic() - pressed) * 1000:.0f} ms after Esc "
+                "(both include the xdotool round trip and a 50 ms poll)")
             time.sleep(0.6)  # nothing written later changes it again
             after = stored_settings(session)
             check(after == before, f"after Esc in the {name} editor the file differs: "

@@ -33,6 +33,11 @@ Popup {
         tsWheel.jumpTo(editors.timeSignatureIndex)
         subWheel.jumpTo(editors.subdivisionIndex)
     }
+    // The wheels are laid out only once the sheet has its size; place them again then.
+    onOpened: {
+        tsWheel.jumpTo(editors.timeSignatureIndex)
+        subWheel.jumpTo(editors.subdivisionIndex)
+    }
     onClosed: {
         if (confirmed)
             editors.keepEdit("meter")

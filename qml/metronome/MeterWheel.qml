@@ -17,8 +17,12 @@ Tumbler {
     focusPolicy: Qt.NoFocus
 
     function jumpTo(index) {
-        if (index >= 0 && index !== currentIndex)
-            positionViewAtIndex(index, Tumbler.Center)
+        if (index < 0)
+            return
+        currentIndex = index
+        // The view may still show an earlier position if it was laid out after the index
+        // was set; put it on the entry as well.
+        positionViewAtIndex(index, Tumbler.Center)
     }
     function glideTo(index) {
         glide.from = currentIndex

@@ -63,7 +63,11 @@ Popup {
     }
 
     contentItem: ModalKeyboardScope {
-        onEscape: () => sheet.close()
+        // Restored at once, not after the closing animation.
+        onEscape: () => {
+            sheet.editors.cancelEdit("meter")
+            sheet.close()
+        }
         onEnter: () => sheet.confirm()
 
         Column {

@@ -48,6 +48,7 @@ Column {
                     text: slotRow.modelData.label
                     elide: Text.ElideRight
                     maximumLineCount: 1
+                    verticalAlignment: Text.AlignVCenter
                     font.weight: slotRow.modelData.filled ? 600 : 400
                     color: slotRow.modelData.filled ? Theme.textOnSurface : Theme.hintGrey
                 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "home/editors.h"
 #include "home/home_page_state.h"
 #include "home/tabs.h"
 #include "home/trainer_run.h"
@@ -42,6 +43,13 @@ struct WindowModesForeign {
     Q_GADGET
     QML_FOREIGN(pv::WindowModes)
     QML_NAMED_ELEMENT(WindowModes)
+    QML_UNCREATABLE("A part of the home state")
+};
+
+struct EditorsForeign {
+    Q_GADGET
+    QML_FOREIGN(pv::Editors)
+    QML_NAMED_ELEMENT(Editors)
     QML_UNCREATABLE("A part of the home state")
 };
 

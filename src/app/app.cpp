@@ -3,6 +3,7 @@
 #include "audio/openal_device.h"
 #include "core/random_source.h"
 #include "core/system_time.h"
+#include "home/editors.h"
 #include "home/home_page_state.h"
 #include "home/user_questions.h"
 #include "l10n/locale_controller.h"
@@ -85,6 +86,13 @@ int runApp(int argc, char* argv[]) {
     HomePageState home({audio, time, time, ticker, windowManager, wakeLock, store, practiceLog,
                         questions, random, urls});
     home.clearLocaleOverride = [&locale] { return locale.saveLocaleOverride(std::nullopt); };
+    home.localeOverrideTag = [&locale] { return locale.localeOverrideTag(); };
+    home.setLocaleOverride = [&locale](const QString& tag) {
+        return locale.saveLocaleOverride(
+            tag.isEmpty() ? std::nullopt : std::optional(LocaleController::parseTag(tag)));
+    };
+    QObject::connect(&locale, &LocaleController::languageChanged, home.editors(),
+                     &Editors::retranslate);
 
     QQmlApplicationEngine engine;
     // Static QML modules serve their files from resources.

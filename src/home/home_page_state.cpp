@@ -1,6 +1,7 @@
 #include "home_page_state.h"
 
 #include "core/frame_ticker.h"
+#include "editors.h"
 #include "tabs.h"
 #include "trainer_run.h"
 #include "transport.h"
@@ -12,7 +13,8 @@ HomePageState::HomePageState(const HomeServices& services, QObject* parent)
     : QObject(parent), services_(services),
       engine_(services.audio, services.clock, services.scheduler),
       transport_(new MetronomeTransport(*this)), trainer_(new TrainerRun(*this)),
-      tabs_(new HomeTabs(*this)), windowModes_(new WindowModes(*this)) {}
+      tabs_(new HomeTabs(*this)), windowModes_(new WindowModes(*this)),
+      editors_(new Editors(*this)) {}
 
 HomePageState::~HomePageState() {
     if (!disposed())

@@ -16,6 +16,7 @@ class MetronomeTransport;
 class TrainerRun;
 class HomeTabs;
 class WindowModes;
+class Editors;
 
 // The home screen's state: the root that every part of the screen shares.
 //
@@ -27,16 +28,19 @@ class WindowModes;
 //   trainer      the tempo trainer's run: its plan and the pause/resume toggle
 //   tabs         the selected tab and the tab change in progress
 //   windowModes  the close handler, the wake lock and always-on-top
+//   editors      the cancellable settings editors and the rules of their controls
 class HomePageState : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("home/transport.h")
     Q_MOC_INCLUDE("home/trainer_run.h")
     Q_MOC_INCLUDE("home/tabs.h")
     Q_MOC_INCLUDE("home/window_modes.h")
+    Q_MOC_INCLUDE("home/editors.h")
     Q_PROPERTY(pv::MetronomeTransport* transport READ transport CONSTANT)
     Q_PROPERTY(pv::TrainerRun* trainer READ trainer CONSTANT)
     Q_PROPERTY(pv::HomeTabs* tabs READ tabs CONSTANT)
     Q_PROPERTY(pv::WindowModes* windowModes READ windowModes CONSTANT)
+    Q_PROPERTY(pv::Editors* editors READ editors CONSTANT)
     Q_PROPERTY(int bpm READ bpm NOTIFY bpmChanged)
     Q_PROPERTY(int minBpm READ minBpm CONSTANT)
     Q_PROPERTY(int maxBpm READ maxBpm CONSTANT)
@@ -87,12 +91,17 @@ public:
     void applySettings(const std::function<void(HomeSettings&)>& change);
     // Clears the language override; set by the application, which owns the language.
     std::function<Completion()> clearLocaleOverride;
+    // The language override as a tag (empty for none), and setting it (switch and store);
+    // set by the application, so that a cancelled editor puts the language back.
+    std::function<QString()> localeOverrideTag;
+    std::function<Completion(const QString& tag)> setLocaleOverride;
 
     // The parts.
     MetronomeTransport* transport() const { return transport_; }
     TrainerRun* trainer() const { return trainer_; }
     HomeTabs* tabs() const { return tabs_; }
     WindowModes* windowModes() const { return windowModes_; }
+    Editors* editors() const { return editors_; }
 
     // Shared state, read by the views and the parts.
     int bpm() const { return settings_.bpm; }
@@ -157,6 +166,7 @@ private:
     TrainerRun* trainer_;
     HomeTabs* tabs_;
     WindowModes* windowModes_;
+    Editors* editors_;
 };
 
 } // namespace pv

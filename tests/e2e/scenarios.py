@@ -427,12 +427,91 @@ def analyse_timing(samples, starts):
         failures.append("the tempo change does not land on the grid of the sounding pulse")
     return runs, failures
 
+# The stand-in row that opens the editors sits at the bottom edge: four 120 px buttons, 10 px
+# apart, centred; the pop-up menus sit centred 120 px from the top. Points inside the window.
+EDITOR_BUTTONS = {"volume": (125, 740), "meter": (255, 740), "presets": (385, 740)}
+MASTER_SLIDER_LOW = (172, 200)
+SWING_SWITCH = (596, 40)
+FIRST_PRESET_SAVE = (406, 186)
+FIRST_PRESET_DELETE = (450, 186)
+OUTSIDE_MENUS = (320, 60)
+
+
+def stored_settings(session):
+    with open(session.settings_path, encoding="utf-8") as f:
+        return json.load(f)
+
+
+def click(session, window, point):
+    session.x(["xdotool", "mousemove", "--window", str(window), str(point[0]), str(point[1]),
+               "click", "1"])
+
+
+def scenario_editors(args):
+    """Each editor: open it, change something, press Esc: the stored file is as before."""
+    with Session(args.app, args.artifacts) as session:
+        app = session.start_app()
+        window = session.wait_for_window(app)
+        app.wait_for_log(SETTINGS_LOADED)
+        app.wait_for_log(r"first frame after \d+ ms")
+        session.activate(window)
+
+        # A stored file with a preset in it: save slot 1 and close the menu by a tap outside,
+        # which keeps.
+        session.keys("Up")
+        session.screenshot(window, os.path.join(args.artifacts, "editor_launcher.png"))
+        click(session, window, EDITOR_BUTTONS["presets"])
+        time.sleep(0.5)
+        session.screenshot(window, os.path.join(args.artifacts, "editor_presets_open.png"))
+        click(session, window, FIRST_PRESET_SAVE)
+        time.sleep(0.3)
+        click(session, window, OUTSIDE_MENUS)
+        poll(lambda: os.path.isfile(session.settings_path)
+             and stored_settings(session).get("bpm") in (121, {"int": 121}), 5,
+             what="the first save of the settings")
+        time.sleep(0.6)
+        before = stored_settings(session)
+        check(any(before.get("metroPresets", {}).get("texts", [""])),
+              f"saving a preset stored {before.get('metroPresets')!r}")
+        say("ok: a preset saved and kept by a tap outside the menu")
+
+        def cancelled(name, change_at, what):
+            click(session, window, EDITOR_BUTTONS[name])
+            time.sleep(0.5)
+            clicked = time.monotonic()
+            click(session, window, change_at)
+            poll(lambda: stored_settings(session) != before, 5, what=f"{what} to be stored")
+            stored_after = time.monotonic() - clicked
+            session.screenshot(window, os.path.join(args.artifacts, f"editor_{name}.png"))
+            pressed = time.monotonic()
+            session.keys("Escape")
+            poll(lambda: stored_settings(session) == before, 5,
+                 what=f"Esc in the {name} editor to restore the stored settings")
+            say(f"figure: {name}: change stored {stored_after * 1000:.0f} ms after the click, "
+                f"restored {(time.monotonic() - pressed) * 1000:.0f} ms after Esc "
+                "(both include the xdotool round trip and a 50 ms poll)")
+            time.sleep(0.6)  # nothing written later changes it again
+            after = stored_settings(session)
+            check(after == before, f"after Esc in the {name} editor the file differs: "
+                  + ", ".join(k for k in set(before) | set(after) if before.get(k) != after.get(k)))
+            say(f"ok: {name}: {what}, then Esc: the stored file is as before")
+
+        cancelled("volume", MASTER_SLIDER_LOW, "the master volume lowered")
+        cancelled("meter", SWING_SWITCH, "swing switched on")
+        cancelled("presets", FIRST_PRESET_DELETE, "preset 1 deleted")
+
+        # Esc inside an editor never reached the home screen: the window is still open.
+        status = session.close_window(app)
+        check(status == 0, f"closing the window ended the app with status {status}")
+
+
 SCENARIOS = {
     "window": scenario_window,
     "settings": scenario_settings,
     "languages": scenario_languages,
     "no-display": scenario_no_display,
     "timing": scenario_timing,
+    "editors": scenario_editors,
 }
 
 

@@ -1,0 +1,265 @@
+import QtQuick
+import QtQuick.Controls
+import Pulvano
+import Pulvano.Widgets
+
+// The meter picker: swing, accents, time signature and subdivision, heard as they change.
+// OK and Enter keep the changes; Esc, a tap outside and any other close undo them.
+Popup {
+    id: sheet
+
+    required property Editors editors
+    property Item returnFocusTo: null
+    property bool confirmed: false
+    readonly property real dotSize: width < 360 ? 34 : 40
+
+    objectName: "meterPicker"
+    parent: Overlay.overlay
+    width: parent ? parent.width : 640
+    height: parent ? parent.height : 780
+    modal: true
+    focus: true
+    padding: 20
+    closePolicy: Popup.CloseOnPressOutside
+
+    function confirm() {
+        confirmed = true
+        close()
+    }
+
+    onAboutToShow: {
+        confirmed = false
+        editors.beginEdit("meter")
+        tsWheel.jumpTo(editors.timeSignatureIndex)
+        subWheel.jumpTo(editors.subdivisionIndex)
+    }
+    // The wheels are laid out only once the sheet has its size; place them again then.
+    onOpened: {
+        tsWheel.jumpTo(editors.timeSignatureIndex)
+        subWheel.jumpTo(editors.subdivisionIndex)
+    }
+    onClosed: {
+        if (confirmed)
+            editors.keepEdit("meter")
+        else
+            editors.cancelEdit("meter")
+        if (returnFocusTo)
+            returnFocusTo.forceActiveFocus()
+    }
+
+    background: Rectangle { color: Theme.containerLow; radius: 16 }
+
+    Connections {
+        target: sheet.editors
+        function onWheelsReset() {
+            tsWheel.jumpTo(sheet.editors.timeSignatureIndex)
+            subWheel.jumpTo(sheet.editors.subdivisionIndex)
+        }
+        function onSubdivisionSnapBack(index) { subWheel.glideTo(index) }
+        function onSnapBackActiveChanged() {
+            if (!sheet.editors.snapBackActive)
+                subWheel.jumpTo(sheet.editors.subdivisionIndex)
+        }
+    }
+
+    contentItem: ModalKeyboardScope {
+        // Restored at once, not after the closing animation.
+        onEscape: () => {
+            sheet.editors.cancelEdit("meter")
+            sheet.close()
+        }
+        onEnter: () => sheet.confirm()
+
+        Column {
+            id: content
+            anchors.fill: parent
+            spacing: 10
+
+            Item {
+                width: content.width
+                height: 40
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("grooveSwingTitle")
+                    font.bold: true
+                    font.pixelSize: 16
+                }
+                Label {
+                    objectName: "swingReadout"
+                    anchors.centerIn: parent
+                    text: sheet.editors.swingReadout
+                    color: Theme.accent
+                }
+                Switch {
+                    objectName: "swingSwitch"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    focusPolicy: Qt.NoFocus
+                    checked: sheet.editors.swingEnabled
+                    onToggled: sheet.editors.toggleSwing(checked)
+                }
+            }
+            Column {
+                width: content.width
+                spacing: 4
+                enabled: sheet.editors.swingEnabled
+                opacity: enabled ? 1 : 0.35
+                Slider {
+                    objectName: "swingSlider"
+                    width: parent.width
+                    from: 0.5
+                    to: 0.75
+                    value: sheet.editors.swing
+                    focusPolicy: Qt.NoFocus
+                    onMoved: sheet.editors.setSwing(value)
+                }
+                Row {
+                    spacing: 8
+                    Repeater {
+                        model: sheet.editors.swingDetents
+                        Button {
+                            required property int index
+                            required property real modelData
+                            readonly property bool selected: sheet.editors.selectedDetent === index
+                            width: (content.width - 24) / 4
+                            flat: true
+                            focusPolicy: Qt.NoFocus
+                            text: qsTrId(sheet.editors.swingDetentKeys[index])
+                            font.bold: selected
+                            onClicked: sheet.editors.setSwing(modelData)
+                            contentItem: Label {
+                                text: parent.text
+                                font: parent.font
+                                color: parent.selected ? Theme.accent : Theme.labelGrey
+                                horizontalAlignment: Text.AlignHCenter
+                                elide: Text.ElideRight
+                            }
+                            background: Rectangle {
+                                radius: 8
+                                color: "transparent"
+                                border.width: parent.selected ? 1.6 : 1
+                                border.color: parent.selected ? Theme.accent : Theme.outlineVariant
+                            }
+                        }
+                    }
+                }
+            }
+            Label {
+                width: content.width
+                height: 22
+                text: sheet.editors.swingHint
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
+                font.pixelSize: 12
+                color: Theme.hintGrey
+            }
+            Rectangle { width: content.width; height: 1; color: Theme.outlineVariant }
+            Item {
+                width: content.width
+                height: 32
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("grooveAccentsTitle")
+                    font.bold: true
+                }
+                ToolButton {
+                    objectName: "resetAccents"
+                    anchors.right: parent.right
+                    focusPolicy: Qt.NoFocus
+                    text: "↺"
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTrId("grooveResetAll")
+                    onClicked: sheet.editors.resetAccents()
+                }
+            }
+            BeatAccentRow {
+                width: content.width
+                height: 2 * sheet.dotSize + 8
+                levels: sheet.editors.beatLevels
+                diameter: sheet.dotSize
+                onTapped: index => sheet.editors.cycleAccent(index)
+            }
+            Rectangle { width: content.width; height: 1; color: Theme.outlineVariant }
+            Item {
+                width: content.width
+                height: 32
+                Label {
+                    x: 0
+                    width: content.width / 2
+                    anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTrId("timeSignatureLabel")
+                    color: Theme.captionGrey
+                }
+                Label {
+                    x: content.width / 2
+                    width: content.width / 2 - 40
+                    anchors.verticalCenter: parent.verticalCenter
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTrId("subdivisionVoice")
+                    color: Theme.captionGrey
+                }
+                ToolButton {
+                    objectName: "resetMeter"
+                    anchors.right: parent.right
+                    focusPolicy: Qt.NoFocus
+                    text: "↺"
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTrId("meterResetDefault")
+                    onClicked: sheet.editors.resetMeter()
+                }
+            }
+            Row {
+                width: content.width
+                height: Math.max(120, content.height - y - okButton.height - content.spacing)
+                MeterWheel {
+                    id: tsWheel
+                    objectName: "timeSignatureWheel"
+                    width: parent.width / 2
+                    height: parent.height
+                    model: sheet.editors.timeSignatureLabels
+                    onChosen: index => sheet.editors.chooseTimeSignature(index)
+                    delegate: Label {
+                        required property int index
+                        required property string modelData
+                        text: modelData
+                        color: Theme.accent
+                        font.pixelSize: 22
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        opacity: 1.0 - Math.abs(Tumbler.displacement) / 3
+                    }
+                }
+                MeterWheel {
+                    id: subWheel
+                    objectName: "subdivisionWheel"
+                    width: parent.width / 2
+                    height: parent.height
+                    model: sheet.editors.subdivisionEntries
+                    onChosen: index => sheet.editors.chooseSubdivision(index)
+                    delegate: Label {
+                        required property int index
+                        required property var modelData
+                        text: modelData.glyph + " " + qsTrId(modelData.nameKey)
+                        color: modelData.selectable ? Theme.accent : "#4A525C"
+                        font.pixelSize: 16
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        opacity: 1.0 - Math.abs(Tumbler.displacement) / 3
+                    }
+                }
+            }
+            Button {
+                id: okButton
+                objectName: "meterOk"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.max(200, implicitWidth)
+                height: 44
+                focusPolicy: Qt.NoFocus
+                highlighted: true
+                text: qsTranslate("QPlatformTheme", "OK")
+                onClicked: sheet.confirm()
+            }
+        }
+    }
+}

@@ -1,0 +1,130 @@
+// The editors' changes as the real OpenAL Soft mixer plays them, rendered offline through
+// its loopback device: the home state drives the engine exactly as in the program.
+#include "audio/openal_device.h"
+#include "core/manual_time.h"
+#include "core/random_source.h"
+#include "home/editors.h"
+#include "home/home_page_state.h"
+#include "home/transport.h"
+#include "practice/practice_store.h"
+#include "settings/recording_store.h"
+#include "support/manual_frame_ticker.h"
+#include "support/recording_url_opener.h"
+#include "support/recording_wake_lock.h"
+#include "support/recording_window_manager.h"
+#include "support/scripted_questions.h"
+
+#include <QTest>
+#include <cmath>
+
+using namespace pv;
+using namespace pv::test;
+
+namespace {
+
+constexpr qint64 beat = 22050; // one beat at 120 BPM, 44,100 samples a second
+
+struct LoopbackHome {
+    ManualTime time;
+    OpenAlDevice audio{OpenAlDevice::Mode::Loopback};
+    ManualFrameTicker ticker;
+    RecordingWindowManager window;
+    RecordingWakeLock wakeLock;
+    RecordingStore store;
+    PracticeStore practiceLog{QString(), time};
+    ScriptedQuestions questions;
+    SeededRandom random{1};
+    RecordingUrlOpener urls;
+    HomePageState home{HomeServices{audio, time, time, ticker, window, wakeLock, store, practiceLog,
+                                    questions, random, urls}};
+    Editors& editors = *home.editors();
+
+    LoopbackHome() {
+        store.values.setBool("countInEnabled", false);
+        store.values.setString("timeSignature", "sixEight");
+        store.values.setString("subdivision", "eighth");
+        home.initState();
+        if (!audio.isInitialised())
+            qFatal("OpenAL loopback rendering is not available");
+    }
+    // The next `frames` samples, pulled in odd-sized blocks as a sound card would; what a
+    // block gives beyond them comes first next time.
+    std::vector<float> render(qint64 frames) {
+        std::vector<float> mix = std::exchange(rest, {});
+        while (qint64(mix.size()) < frames) {
+            const auto block = audio.render(4093);
+            mix.insert(mix.end(), block.begin(), block.end());
+        }
+        rest.assign(mix.begin() + frames, mix.end());
+        mix.resize(size_t(frames));
+        return mix;
+    }
+    std::vector<float> rest;
+};
+
+QList<qint64> onsets(const std::vector<float>& s) {
+    QList<qint64> found;
+    qint64 quietSince = -1000;
+    for (qint64 i = 0; i < qint64(s.size()); ++i) {
+        if (std::fabs(s[size_t(i)]) > 1e-4f) {
+            if (i - quietSince > 500)
+                found << i - 1;
+            quietSince = i;
+        }
+    }
+    return found;
+}
+
+float peak(const std::vector<float>& s, size_t from = 0) {
+    float p = 0;
+    for (size_t i = from; i < s.size(); ++i)
+        p = std::max(p, std::fabs(s[i]));
+    return p;
+}
+
+} // namespace
+
+class TestEditorsLoopback : public QObject {
+    Q_OBJECT
+private slots:
+    // Swing switched on in the meter picker and the slider dragged near the shuffle: the
+    // off-beat eighths of a 6/8 measure at 120 BPM sound two thirds into each beat.
+    void swungEighthsSoundAtTwoThirds() {
+        LoopbackHome r;
+        r.editors.toggleSwing(true);
+        r.editors.setSwing(0.66);
+        r.home.transport()->startMetronome();
+        r.time.runDue();
+        const std::vector<float> mix = r.render(2 * 6 * beat);
+        QList<qint64> want;
+        for (int b = 0; b < 12; ++b)
+            want << b * beat << b * beat + 14700;
+        QCOMPARE(onsets(mix), want);
+    }
+
+    // The master slider is the mixer's global gain: the measure keeps playing where it was,
+    // at the new level, and nothing is loaded again.
+    void masterVolumeChangesTheLevelWithoutARestart() {
+        LoopbackHome r;
+        r.home.transport()->startMetronome();
+        r.time.runDue();
+        const qint64 measure = 6 * beat;
+        const std::vector<float> full = r.render(measure);
+        const int sounds = r.audio.soundCount();
+        r.editors.setMasterVolume(0.5);
+        r.time.runDue();
+        const std::vector<float> half = r.render(measure);
+        QCOMPARE(r.audio.soundCount(), sounds);
+        QVERIFY(!r.home.transport()->voiceRestartPending());
+        QCOMPARE(onsets(half), onsets(full));
+        // Past the mixer's short gain ramp every sample is half of what it was.
+        float worst = 0;
+        for (size_t i = 4096; i < half.size(); ++i)
+            worst = std::max(worst, std::fabs(half[i] - 0.5f * full[i]));
+        QVERIFY2(worst < 1e-3f, qPrintable(QString::number(worst)));
+        QVERIFY(peak(half) > 0.2f);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEditorsLoopback)
+#include "test_editors_loopback.moc"

@@ -1,0 +1,430 @@
+// The cancellable editors on virtual time: what a cancel puts back and in which order,
+// what a kept edit writes, and the rules of the meter picker, volume panel and presets.
+#include "home/editors.h"
+#include "home_rig.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace pv;
+using namespace pv::test;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int keysPerSave = 22;
+
+PracticePlan defaultPlan() {
+    return PracticePlan::generate(60, 120, std::chrono::minutes(5), 0.5, 4);
+}
+
+// A rig whose language lives in a string, with a log of the restore's steps.
+struct EditorRig : HomeRig {
+    Editors& editors = *home.editors();
+    QString language = QStringLiteral("de");
+    QStringList steps; // "language <tag> after <n> writes, <m> window calls"
+
+    explicit EditorRig(const std::function<void(MemoryStore&)>& seed = noCountIn) : HomeRig(seed) {
+        home.localeOverrideTag = [this] { return language; };
+        home.setLocaleOverride = [this](const QString& tag) {
+            steps << QStringLiteral("language %1 after %2 writes, %3 window calls")
+                         .arg(tag)
+                         .arg(store.written.size())
+                         .arg(window.calls.size());
+            language = tag;
+            return Completion::completed();
+        };
+    }
+    // Everything an editor may change, changed.
+    void changeEverything() {
+        editors.setMasterVolume(0.0);
+        editors.setVoiceVolume(Editors::NormalVoice, 0.2);
+        editors.setTimbre(Editors::SubVoice, 3);
+        editors.chooseTimeSignature(11); // 6/8
+        editors.cycleAccent(1);
+        editors.toggleSwing(true);
+        editors.setSwing(0.7);
+        editors.deletePreset(false, 0);
+        editors.savePreset(true, 1);
+        home.updateSetting([](HomeSettings& s) {
+            s.alwaysOnTop = true;
+            s.practiceMinutes = 29;
+        });
+        transport.setBpm(222);
+        language = QStringLiteral("ja");
+    }
+};
+
+void seeded(MemoryStore& s) {
+    noCountIn(s);
+    s.setDouble("masterVolume", 0.8);
+    s.setString("subdivision", "triplet");
+    s.setStringList("metroPresets", {R"({"bpm":90})", "", "", "", ""});
+}
+
+} // namespace
+
+class TestEditors : public QObject {
+    Q_OBJECT
+private slots:
+    // Esc puts back every setting and the language, in order: one rebuild, master volume,
+    // always-on-top, language, presets, all settings, then the voice restart.
+    void cancelRestoresEverythingInOrder() {
+        EditorRig r(seeded);
+        r.start();
+        const HomeSettings before = r.home.settings();
+        r.editors.beginEdit("volume");
+        r.changeEverything();
+        r.time.advance(3s); // the preview has ended, the changed measure plays
+        QVERIFY(r.home.settings() != before);
+        r.store.written.clear();
+        r.window.calls.clear();
+        const int loads = r.loads();
+        QSignalSpy rebuilds(&r.home, &HomePageState::settingsChanged);
+
+        const Completion done = r.editors.cancelTransaction("volume");
+        QVERIFY(done.isDone() && !done.failed());
+        QVERIFY(r.home.settings() == before);
+        QCOMPARE(rebuilds.size(), 1);
+        QCOMPARE(r.audio.globalVolume, 0.8);
+        QCOMPARE(r.window.calls, QStringList{"alwaysOnTop off"});
+        QCOMPARE(r.steps, QStringList{"language de after 0 writes, 1 window calls"});
+        QCOMPARE(r.store.written.mid(0, 2), QStringList({"metroPresets", "trainerPresets"}));
+        QCOMPARE(r.store.written.size(), 2 + keysPerSave);
+        QCOMPARE(r.store.values.getStringList("metroPresets")->first(), R"({"bpm":90})");
+        QCOMPARE(r.store.values.getDouble("masterVolume"), 0.8);
+        QVERIFY(r.editors.openEditors().isEmpty());
+        QVERIFY(!r.home.savePending());
+        // The restored sound is heard after the usual restart delay, not before.
+        QCOMPARE(r.loads(), loads);
+        QVERIFY(r.transport.voiceRestartPending());
+        r.time.advance(MetronomeTransport::voiceRestartDelay);
+        r.time.runDue();
+        QCOMPARE(r.loads(), loads + 1);
+        QCOMPARE(r.playingWav(), r.loopWav());
+        // Nothing more is written later, and the tab and transport are as they were.
+        r.store.written.clear();
+        r.time.advance(2s);
+        QVERIFY(r.store.written.isEmpty());
+        QVERIFY(r.home.running());
+    }
+
+    void keepWritesAtOnceAndACancelAfterItDoesNothing() {
+        EditorRig r;
+        r.editors.beginEdit("volume");
+        r.editors.setVoiceVolume(Editors::AccentVoice, 0.5);
+        r.editors.keepEdit("volume");
+        QCOMPARE(r.store.written.size(), keysPerSave);
+        QCOMPARE(r.store.values.getDouble("volAccent"), 0.5);
+        QVERIFY(r.editors.openEditors().isEmpty());
+        r.editors.cancelEdit("volume");
+        r.editors.keepEdit("volume");
+        QCOMPARE(r.home.settings().volAccent, 0.5);
+        QCOMPARE(r.store.written.size(), keysPerSave);
+    }
+
+    void snapshotsAreHeldPerEditorInOpeningOrder() {
+        EditorRig r;
+        r.editors.beginEdit("volume");
+        r.editors.setMasterVolume(0.5);
+        r.editors.beginEdit("metroPresets");
+        r.editors.setMasterVolume(0.25);
+        QCOMPARE(r.editors.openEditors(), QStringList({"volume", "metroPresets"}));
+        r.editors.cancelEdit("metroPresets");
+        QCOMPARE(r.home.masterVolume(), 0.5);
+        r.editors.cancelEdit("volume");
+        QCOMPARE(r.home.masterVolume(), 1.0);
+    }
+
+    // A store that refuses to write still gets the editor closed with everything put back.
+    void aRefusingStoreStillFinishesTheRestore() {
+        EditorRig r;
+        r.start();
+        r.editors.beginEdit("meter");
+        r.editors.setMasterVolume(0.1);
+        r.editors.chooseTimeSignature(2);
+        r.store.failKey = "metroPresets";
+        const Completion done = r.editors.cancelTransaction("meter");
+        QVERIFY(done.isDone());
+        QVERIFY(!r.editors.hasSnapshot("meter"));
+        QCOMPARE(r.home.timeSignature(), TimeSignature::fourFour);
+        QCOMPARE(r.audio.globalVolume, 1.0);
+        QVERIFY(r.store.written.contains("bpm")); // the settings are still written
+        QVERIFY(r.transport.voiceRestartPending());
+    }
+
+    // A stage change while the Volume menu is open must not have its tempo undone.
+    void aRestoreDuringAPlanKeepsTheStageTempo() {
+        EditorRig r;
+        r.home.trainer()->begin(defaultPlan());
+        r.home.updateSetting([](HomeSettings& s) { s.bpm = 60; });
+        r.editors.beginEdit("volume");
+        r.editors.setMasterVolume(0.3);
+        r.home.updateSetting([](HomeSettings& s) { s.bpm = 75; }); // the next stage
+        r.editors.cancelEdit("volume");
+        QCOMPARE(r.home.bpm(), 75);
+        QCOMPARE(r.home.masterVolume(), 1.0);
+    }
+
+    void aRestoreAfterTeardownDoesNothing() {
+        EditorRig r;
+        r.editors.beginEdit("volume");
+        r.editors.setMasterVolume(0.3);
+        r.home.dispose();
+        r.store.written.clear();
+        r.editors.cancelEdit("volume");
+        QCOMPARE(r.home.masterVolume(), 0.3);
+        QVERIFY(r.store.written.isEmpty());
+    }
+
+    // The master volume is the engine's global volume: no re-render, saved on release.
+    void volumesAndTimbres() {
+        EditorRig r;
+        r.start();
+        const int loads = r.loads();
+        r.editors.setMasterVolume(0.4);
+        QCOMPARE(r.audio.globalVolume, 0.4);
+        QVERIFY(!r.transport.voiceRestartPending());
+        r.editors.setMasterVolume(7.0);
+        QCOMPARE(r.home.masterVolume(), 1.0);
+        r.editors.setMasterVolume(qQNaN());
+        QCOMPARE(r.home.masterVolume(), 1.0);
+        r.time.runDue();
+        QCOMPARE(r.loads(), loads);
+
+        r.editors.setVoiceVolume(Editors::SubVoice, -1.0);
+        QCOMPARE(r.home.settings().volSub, 0.0);
+        QVERIFY(r.transport.voiceRestartPending());
+        QVERIFY(r.store.written.isEmpty());
+        r.editors.volumeReleased();
+        QCOMPARE(r.store.written.size(), keysPerSave);
+        QVERIFY(!r.home.savePending());
+    }
+
+    void aTimbreIsPreviewedEvenInSilence() {
+        EditorRig r;
+        r.editors.setTimbre(Editors::AccentVoice, 3);
+        r.time.runDue();
+        QCOMPARE(r.home.settings().soundAccent, ClickTimbre::wood);
+        QCOMPARE(r.editors.soundAccent(), 3);
+        bool previewed = false;
+        for (const auto& [id, sound] : r.audio.sounds)
+            previewed |= sound.wav == ClickSynth::buildPreviewWav(ClickTimbre::wood);
+        QVERIFY(previewed);
+        QCOMPARE(r.loopStarts(), 0);
+    }
+
+    void volumeReadout_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addRow("zero") << 0.0 << "mutedLabel";
+        QTest::addRow("0.0005") << 0.0005 << "mutedLabel";
+        QTest::addRow("0.001") << 0.001 << "mutedLabel";
+        QTest::addRow("0.0011") << 0.0011 << "0%";
+        QTest::addRow("0.005 rounds up") << 0.005 << "1%";
+        QTest::addRow("0.1+0.2") << 0.1 + 0.2 << "30%";
+        QTest::addRow("0.7") << 0.7 << "70%";
+        QTest::addRow("one") << 1.0 << "100%";
+    }
+    void volumeReadout() {
+        QFETCH(double, value);
+        QTEST(Editors::volumeReadout(value), "text");
+    }
+
+    void swingSnapping_data() {
+        QTest::addColumn<double>("input");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("readout");
+        QTest::addRow("0.66 snaps to the shuffle")
+            << 0.66 << Editors::shuffle << "66.7%  grooveSwingShuffle";
+        QTest::addRow("0.6786 snaps") << 0.6786 << Editors::shuffle << "66.7%  grooveSwingShuffle";
+        QTest::addRow("0.679 stays") << 0.679 << 0.679 << "68%  ";
+        QTest::addRow("0.505 snaps to straight") << 0.505 << 0.5 << "50%  grooveSwingStraight";
+        QTest::addRow("0.508 stays") << 0.508 << 0.508 << "51%  ";
+        QTest::addRow("0.58 is light") << 0.58 << 0.58 << "58%  grooveSwingLight";
+        QTest::addRow("0.584 is still light") << 0.584 << 0.584 << "58%  grooveSwingLight";
+        QTest::addRow("0.62 has no label") << 0.62 << 0.62 << "62%  ";
+        QTest::addRow("0.746 is hard") << 0.746 << 0.746 << "75%  grooveSwingHard";
+        QTest::addRow("0.9 is limited") << 0.9 << 0.75 << "75%  grooveSwingHard";
+        QTest::addRow("0.2 is limited") << 0.2 << 0.5 << "50%  grooveSwingStraight";
+    }
+    void swingSnapping() {
+        QFETCH(double, input);
+        EditorRig r([](MemoryStore& s) { s.setString("subdivision", "eighth"); });
+        r.editors.toggleSwing(true);
+        r.editors.setSwing(input);
+        QTEST(r.home.settings().swing, "stored");
+        QTEST(r.editors.swingReadout(), "readout");
+        r.editors.toggleSwing(false);
+        QCOMPARE(r.editors.swingReadout(), QString());
+    }
+
+    // Swing needs two or four pulses per beat: switching it on with triplets moves to eighths
+    // and remembers the triplets for when it goes off.
+    void swingAndSubdivision_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("whileOn");
+        QTest::addColumn<QString>("afterOff");
+        QTest::addColumn<int>("wheelJumps");
+        QTest::addRow("triplets") << "triplet"
+                                  << "eighth"
+                                  << "triplet" << 2;
+        QTest::addRow("quarters") << "quarter"
+                                  << "eighth"
+                                  << "quarter" << 2;
+        QTest::addRow("sixteenths") << "sixteenth"
+                                    << "sixteenth"
+                                    << "sixteenth" << 0;
+        QTest::addRow("eighths") << "eighth"
+                                 << "eighth"
+                                 << "eighth" << 0;
+    }
+    void swingAndSubdivision() {
+        QFETCH(QString, from);
+        EditorRig r([&](MemoryStore& s) { s.setString("subdivision", from); });
+        QSignalSpy jumps(&r.editors, &Editors::wheelsReset);
+        r.editors.toggleSwing(true);
+        QVERIFY(r.home.settings().swingEnabled);
+        QTEST(memberName(r.home.subdivision()), "whileOn");
+        QCOMPARE(r.editors.swingHint(), QStringLiteral("swingLockHint"));
+        r.editors.toggleSwing(false);
+        QTEST(memberName(r.home.subdivision()), "afterOff");
+        QTEST(int(jumps.size()), "wheelJumps");
+        QVERIFY(!r.editors.swingRestoreSubdivision());
+    }
+
+    // The snap-back refuses the change and ignores the wheel for its whole glide.
+    void aRefusedSubdivisionSnapsBack() {
+        EditorRig r([](MemoryStore& s) { s.setString("subdivision", "eighth"); });
+        r.start();
+        r.editors.toggleSwing(true);
+        r.time.advance(1s);
+        QSignalSpy back(&r.editors, &Editors::subdivisionSnapBack);
+        QVERIFY(!r.editors.chooseSubdivision(4)); // quintuplets
+        QCOMPARE(back.size(), 1);
+        QCOMPARE(back.first().first().toInt(), 1);
+        QCOMPARE(r.home.subdivision(), Subdivision::eighth);
+        QVERIFY(!r.transport.voiceRestartPending());
+        r.time.advance(249ms);
+        QVERIFY(!r.editors.chooseSubdivision(3)); // the glide passing sixteenths
+        QCOMPARE(r.home.subdivision(), Subdivision::eighth);
+        r.time.advance(1ms);
+        QVERIFY(!r.editors.snapBackActive());
+        QVERIFY(r.editors.chooseSubdivision(3));
+        QCOMPARE(r.home.subdivision(), Subdivision::sixteenth);
+        QVERIFY(r.transport.voiceRestartPending());
+    }
+
+    void meterRules() {
+        EditorRig r;
+        // A new time signature brings its default accents, also on the way back.
+        r.editors.cycleAccent(0);
+        QCOMPARE(r.home.beatLevels(), QList<int>({2, 1, 2, 1}));
+        r.editors.chooseTimeSignature(11);
+        QCOMPARE(r.home.beatLevels(), QList<int>({3, 1, 1, 2, 1, 1}));
+        r.editors.chooseTimeSignature(3);
+        QCOMPARE(r.home.beatLevels(), QList<int>({3, 1, 2, 1}));
+        // Four taps bring a dot back to accent.
+        for (int level : {2, 1, 0, 3}) {
+            r.editors.cycleAccent(0);
+            QCOMPARE(r.home.beatLevels().first(), level);
+        }
+        r.editors.cycleAccent(9); // no such beat
+        // Custom accents in 4/4 survive "Reset to 4/4"; swing and subdivision do not.
+        r.editors.cycleAccent(1);
+        r.editors.chooseSubdivision(2);
+        r.editors.toggleSwing(true);
+        QCOMPARE(r.editors.swingRestoreSubdivision(), Subdivision::triplet);
+        r.editors.resetMeter();
+        QCOMPARE(r.home.beatLevels(), QList<int>({3, 0, 2, 1}));
+        QCOMPARE(r.home.subdivision(), Subdivision::quarter);
+        QVERIFY(!r.home.settings().swingEnabled);
+        QVERIFY(!r.editors.swingRestoreSubdivision());
+        r.editors.resetAccents();
+        QCOMPARE(r.home.beatLevels(), QList<int>({3, 1, 2, 1}));
+        // From another meter the reset also brings 4/4's accents.
+        r.editors.chooseTimeSignature(14);
+        r.editors.cycleAccent(2);
+        r.editors.resetMeter();
+        QCOMPARE(r.home.timeSignature(), TimeSignature::fourFour);
+        QCOMPARE(r.home.beatLevels(), QList<int>({3, 1, 2, 1}));
+        QCOMPARE(r.editors.swingHint(), QStringLiteral("swingAutoEighthHint"));
+        r.editors.chooseSubdivision(1);
+        QCOMPARE(r.editors.swingHint(), QString());
+    }
+
+    // Esc after a swing change restores the remembered subdivision too.
+    void cancelRestoresTheRememberedSubdivision() {
+        EditorRig r([](MemoryStore& s) { s.setString("subdivision", "triplet"); });
+        r.editors.beginEdit("meter");
+        r.editors.toggleSwing(true);
+        r.editors.cancelEdit("meter");
+        QCOMPARE(r.home.subdivision(), Subdivision::triplet);
+        QVERIFY(!r.editors.swingRestoreSubdivision());
+        r.editors.toggleSwing(true);
+        r.editors.beginEdit("meter");
+        r.editors.toggleSwing(false);
+        r.editors.cancelEdit("meter");
+        QCOMPARE(r.editors.swingRestoreSubdivision(), Subdivision::triplet);
+        r.editors.toggleSwing(false);
+        QCOMPARE(r.home.subdivision(), Subdivision::triplet);
+    }
+
+    void presetsAreStoredAtOnce() {
+        EditorRig r;
+        r.transport.setBpm(96);
+        r.store.written.clear();
+        r.editors.savePreset(false, 2);
+        QCOMPARE(r.store.written, QStringList({"metroPresets", "trainerPresets"}));
+        QCOMPARE(r.store.values.getStringList("metroPresets"),
+                 QStringList({"", "",
+                              R"({"bpm":96,"ts":"fourFour","sub":"quarter","swingOn":false,)"
+                              R"("swing":0.6666666666666666,"levels":[3,1,2,1]})",
+                              "", ""}));
+        QCOMPARE(r.editors.metroPresets().at(2).toMap().value("label"),
+                 QStringLiteral("96 BPM · 4/4 ♩"));
+        QCOMPARE(r.editors.metroPresets().at(0).toMap().value("filled"), false);
+        // Later edits leave the slot as it was saved.
+        r.editors.cycleAccent(0);
+        r.transport.setBpm(150);
+        r.editors.loadPreset(false, 2);
+        QCOMPARE(r.home.bpm(), 96);
+        QCOMPARE(r.home.beatLevels(), QList<int>({3, 1, 2, 1}));
+        r.editors.loadPreset(false, 0); // empty: nothing
+        QCOMPARE(r.home.bpm(), 96);
+
+        r.editors.savePreset(true, 0);
+        QCOMPARE(r.editors.trainerPresets().at(0).toMap().value("label"),
+                 QStringLiteral("60 → 120 BPM · minutesValue"));
+        r.store.written.clear();
+        r.editors.deletePreset(false, 2);
+        QCOMPARE(r.store.written, QStringList({"metroPresets", "trainerPresets"}));
+        QCOMPARE(r.store.values.getStringList("metroPresets"), QStringList({"", "", "", "", ""}));
+
+        // Nothing in the panel works during a trainer session.
+        r.editors.savePreset(false, 1);
+        r.home.trainer()->begin(defaultPlan());
+        QVERIFY(r.editors.presetsLocked());
+        r.store.written.clear();
+        const int bpm = r.home.bpm();
+        r.editors.savePreset(false, 3);
+        r.editors.deletePreset(false, 1);
+        r.editors.loadPreset(false, 1);
+        QVERIFY(r.store.written.isEmpty());
+        QVERIFY(r.home.settings().metroPresets[1].has_value());
+        QCOMPARE(r.home.bpm(), bpm);
+    }
+
+    // A Presets menu cancelled after a delete brings the slot back and stores it again.
+    void cancelBringsADeletedSlotBack() {
+        EditorRig r(seeded);
+        r.editors.beginEdit("metroPresets");
+        r.editors.deletePreset(false, 0);
+        QCOMPARE(r.store.values.getStringList("metroPresets")->first(), QString());
+        r.editors.cancelEdit("metroPresets");
+        QCOMPARE(r.store.values.getStringList("metroPresets")->first(), R"({"bpm":90})");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestEditors)
+#include "test_editors.moc"

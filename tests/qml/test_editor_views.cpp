@@ -1,0 +1,165 @@
+// The editors' views in a real (offscreen) window over the home state on virtual time:
+// opening positions the wheels without choosing anything, Esc undoes, other closes keep.
+#include "home/editors.h"
+#include "home/home_rig.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/QQmlExtensionPlugin>
+
+Q_IMPORT_QML_PLUGIN(PulvanoPlugin)
+Q_IMPORT_QML_PLUGIN(Pulvano_WidgetsPlugin)
+
+using namespace pv;
+using namespace pv::test;
+
+namespace {
+
+const QList<int> customAccents{3, 0, 0, 2, 0, 1};
+
+void sixEightTriplets(MemoryStore& s) {
+    noCountIn(s);
+    s.setString("timeSignature", "sixEight");
+    s.setString("subdivision", "triplet");
+    s.setString("beatLevels", "[3,0,0,2,0,1]");
+}
+
+struct Screen {
+    HomeRig rig{sixEightTriplets};
+    Editors& editors = *rig.home.editors();
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QObject> view;
+
+    explicit Screen(const QString& file) {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        window.resize(640, 780);
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Pulvano/") + file));
+        view.reset(component.createWithInitialProperties(
+            {{QStringLiteral("home"), QVariant::fromValue(&rig.home)},
+             {QStringLiteral("editors"), QVariant::fromValue(&editors)}}));
+        if (!view)
+            qWarning() << component.errors();
+        if (auto* item = qobject_cast<QQuickItem*>(view.get()))
+            item->setParentItem(window.contentItem());
+        else if (view)
+            view->setProperty("parent", QVariant::fromValue(window.contentItem()));
+        window.show();
+    }
+    QObject* find(const char* name) const {
+        return view->objectName() == QLatin1String(name)
+                   ? view.get()
+                   : view->findChild<QObject*>(QLatin1String(name));
+    }
+    bool isOpen(QObject* popup) const { return popup->property("opened").toBool(); }
+    // Closed with its exit transition done, when the close has been handled.
+    bool isClosed(QObject* popup) const { return !popup->property("visible").toBool(); }
+};
+
+} // namespace
+
+class TestEditorViews : public QObject {
+    Q_OBJECT
+private slots:
+    // A wheel reports only what the user turns: opening the picker and the jump when swing
+    // takes the subdivision to eighths keep the custom accents and the swing as they are.
+    void meterPickerClosesAsAsked_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("kept");
+        QTest::addRow("Esc") << "escape" << false;
+        QTest::addRow("Enter") << "enter" << true;
+        QTest::addRow("keypad Enter") << "keypad" << true;
+        QTest::addRow("any other close") << "close" << false;
+        QTest::addRow("Shift+Esc does nothing, then Esc") << "shiftEscape" << false;
+    }
+    void meterPickerClosesAsAsked() {
+        QFETCH(QString, how);
+        QFETCH(bool, kept);
+        Screen screen(QStringLiteral("metronome/MeterPicker.qml"));
+        QVERIFY(screen.view);
+        QVERIFY(QTest::qWaitForWindowExposed(&screen.window));
+        QObject* sheet = screen.view.get();
+        QMetaObject::invokeMethod(sheet, "open");
+        QTRY_VERIFY(screen.isOpen(sheet));
+        QCOMPARE(screen.rig.home.beatLevels(), customAccents);
+        QCOMPARE(screen.find("timeSignatureWheel")->property("currentIndex").toInt(), 11);
+        QCOMPARE(screen.find("subdivisionWheel")->property("currentIndex").toInt(), 2);
+
+        screen.editors.toggleSwing(true);
+        screen.editors.cycleAccent(1);
+        QTRY_COMPARE(screen.find("subdivisionWheel")->property("currentIndex").toInt(), 1);
+        QCOMPARE(screen.rig.home.subdivision(), Subdivision::eighth);
+        QVERIFY(screen.rig.home.settings().swingEnabled);
+        QVERIFY(!screen.editors.snapBackActive());
+        QList<int> changed = customAccents;
+        changed[1] = 3;
+        QCOMPARE(screen.rig.home.beatLevels(), changed);
+
+        screen.rig.store.written.clear();
+        if (how == "escape") {
+            QTest::keyClick(&screen.window, Qt::Key_Escape);
+        } else if (how == "enter") {
+            QTest::keyClick(&screen.window, Qt::Key_Return);
+        } else if (how == "keypad") {
+            QTest::keyClick(&screen.window, Qt::Key_Enter, Qt::KeypadModifier);
+        } else if (how == "close") {
+            QMetaObject::invokeMethod(sheet, "close");
+        } else {
+            QTest::keyClick(&screen.window, Qt::Key_Escape, Qt::ShiftModifier);
+            QVERIFY(screen.isOpen(sheet));
+            QCOMPARE(screen.rig.home.subdivision(), Subdivision::eighth);
+            QTest::keyClick(&screen.window, Qt::Key_Escape);
+        }
+        QTRY_VERIFY(screen.isClosed(sheet));
+        QVERIFY(screen.editors.openEditors().isEmpty());
+        // Either way, what the screen shows is in the store at once.
+        QVERIFY(!screen.rig.home.savePending());
+        QCOMPARE(screen.rig.store.values.getString("subdivision"),
+                 kept ? QStringLiteral("eighth") : QStringLiteral("triplet"));
+        QCOMPARE(screen.rig.home.subdivision(), kept ? Subdivision::eighth : Subdivision::triplet);
+        QCOMPARE(screen.rig.home.beatLevels(), kept ? changed : customAccents);
+        QCOMPARE(screen.rig.home.settings().swingEnabled, kept);
+    }
+
+    // The menus: Esc restores, a close from outside keeps and writes at once.
+    void menusCancelOnEscOnly_data() {
+        QTest::addColumn<QString>("menu");
+        QTest::addRow("volume") << "volumeMenu";
+        QTest::addRow("presets") << "presetMenu";
+        QTest::addRow("sounds") << "soundMenu";
+    }
+    void menusCancelOnEscOnly() {
+        QFETCH(QString, menu);
+        Screen screen(QStringLiteral("metronome/EditorLauncher.qml"));
+        QVERIFY(screen.view);
+        QVERIFY(QTest::qWaitForWindowExposed(&screen.window));
+        QObject* popup = screen.find(menu.toLatin1());
+        QVERIFY(popup);
+        const HomeSettings before = screen.rig.home.settings();
+
+        QMetaObject::invokeMethod(popup, "open");
+        QTRY_VERIFY(screen.isOpen(popup));
+        screen.editors.setMasterVolume(0.25);
+        screen.editors.savePreset(false, 0);
+        screen.editors.setTimbre(Editors::SubVoice, 4);
+        QTest::keyClick(&screen.window, Qt::Key_Escape);
+        QTRY_VERIFY(screen.isClosed(popup));
+        QVERIFY(screen.rig.home.settings() == before);
+        QCOMPARE(screen.rig.store.values.getDouble("masterVolume"), 1.0);
+
+        QMetaObject::invokeMethod(popup, "open");
+        QTRY_VERIFY(screen.isOpen(popup));
+        screen.editors.setMasterVolume(0.25);
+        QMetaObject::invokeMethod(popup, "close");
+        QTRY_VERIFY(screen.isClosed(popup));
+        QCOMPARE(screen.rig.home.masterVolume(), 0.25);
+        QCOMPARE(screen.rig.store.values.getDouble("masterVolume"), 0.25);
+        QVERIFY(!screen.rig.home.savePending());
+    }
+};
+
+QTEST_MAIN(TestEditorViews)
+#include "test_editor_views.moc"

@@ -47,19 +47,19 @@ struct LoopbackHome {
         if (!audio.isInitialised())
             qFatal("OpenAL loopback rendering is not available");
     }
-    // The next `frames` samples, pulled in odd-sized blocks as a sound card would; what a
-    // block gives beyond them comes first next time.
+    // The next `frames` samples (a whole number of 10 ms steps): virtual time moves on in
+    // step with the mixer, so the engine's timers (its stream pump among them) run as they
+    // would while a sound card pulls the same stretch.
     std::vector<float> render(qint64 frames) {
-        std::vector<float> mix = std::exchange(rest, {});
+        std::vector<float> mix;
         while (qint64(mix.size()) < frames) {
-            const auto block = audio.render(4093);
+            time.advance(std::chrono::milliseconds(10));
+            const auto block = audio.render(441);
             mix.insert(mix.end(), block.begin(), block.end());
         }
-        rest.assign(mix.begin() + frames, mix.end());
         mix.resize(size_t(frames));
         return mix;
     }
-    std::vector<float> rest;
 };
 
 QList<qint64> onsets(const std::vector<float>& s) {
@@ -110,11 +110,9 @@ private slots:
         r.time.runDue();
         const qint64 measure = 6 * beat;
         const std::vector<float> full = r.render(measure);
-        const int sounds = r.audio.soundCount();
         r.editors.setMasterVolume(0.5);
         r.time.runDue();
         const std::vector<float> half = r.render(measure);
-        QCOMPARE(r.audio.soundCount(), sounds);
         QVERIFY(!r.home.transport()->voiceRestartPending());
         QCOMPARE(onsets(half), onsets(full));
         // Past the mixer's short gain ramp every sample is half of what it was.

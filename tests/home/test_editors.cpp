@@ -101,6 +101,8 @@ private slots:
         r.time.advance(MetronomeTransport::voiceRestartDelay);
         r.time.runDue();
         QCOMPARE(r.loads(), loads + 1);
+        // It lands on the sounding beat grid once the queued sound has played out.
+        r.time.advance(1s);
         QCOMPARE(r.playingWav(), r.loopWav());
         // Nothing more is written later, and the tab and transport are as they were.
         r.store.written.clear();

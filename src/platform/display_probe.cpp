@@ -61,6 +61,8 @@ bool xExtensionPresent(xcb_connection_t* connection, xcb_query_extension_cookie_
     return present;
 }
 
+} // namespace
+
 // DRI hands the client a file of the graphics card; over a network connection there is none
 // to hand, and Mesa then draws in software.
 bool xDisplayIsLocal(const std::string& name) {
@@ -73,6 +75,8 @@ bool xDisplayIsLocal(const std::string& name) {
     std::free(host);
     return local;
 }
+
+namespace {
 
 void readXGraphics(xcb_connection_t* connection, const std::string& name,
                    DisplayGraphics& graphics) {

@@ -18,6 +18,10 @@ namespace pv {
 struct DisplayGraphics;
 std::string displayProblem(int argc, char* argv[], DisplayGraphics* graphics = nullptr);
 
+// Whether an X display name ("host:display.screen") is reached without a network: only then
+// can the server hand the client its graphics card.
+bool xDisplayIsLocal(const std::string& name);
+
 // What a display tells about its graphics, read before the toolkit starts.
 struct DisplayGraphics {
     enum class Platform { Other, X11, Wayland };

@@ -19,6 +19,10 @@ Item {
     // glyphs. The layer reaches past the label by the copies' outer circle.
     Item {
         id: halo
+        // What every copy shows: the label's text, colour and font.
+        readonly property alias text: label.text
+        readonly property alias color: label.color
+        readonly property alias font: label.font
         readonly property real reach: 6
         x: -reach
         y: -reach
@@ -36,9 +40,9 @@ Item {
                 readonly property real angle: near ? index * Math.PI / 4 : (index - 8) * Math.PI / 6
                 x: halo.reach + reach * Math.cos(angle)
                 y: halo.reach + reach * Math.sin(angle)
-                text: label.text
-                font: label.font
-                color: label.color
+                text: halo.text
+                font: halo.font
+                color: halo.color
                 opacity: near ? 0.16 : 0.07
             }
         }

@@ -29,6 +29,9 @@
 #include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
 #include <cstdio>
+#include <string>
+#include <unistd.h>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(PulvanoPlugin)
 Q_IMPORT_QML_PLUGIN(Pulvano_WidgetsPlugin)
@@ -37,12 +40,20 @@ Q_LOGGING_CATEGORY(lcStartup, "pulvano.startup", QtWarningMsg)
 
 namespace pv {
 
-int runApp(int argc, char* argv[]) {
-    QElapsedTimer sinceStart;
-    sinceStart.start();
-    if (const std::string problem = displayProblem(argc, argv); !problem.empty()) {
+namespace {
+
+// The answer of one run of the window: an exit status, or a request to start the program
+// again with the software renderer.
+struct RunResult {
+    int status = 0;
+    bool restartInSoftware = false;
+};
+
+RunResult runWindow(int argc, char* argv[], const QElapsedTimer& sinceStart) {
+    DisplayGraphics graphics;
+    if (const std::string problem = displayProblem(argc, argv, &graphics); !problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
-        return 1;
+        return {1};
     }
 
     QGuiApplication app(argc, argv);
@@ -56,7 +67,9 @@ int runApp(int argc, char* argv[]) {
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     QGuiApplication::setWindowIcon(icon);
     QQuickStyle::setStyle(QStringLiteral("Material"));
-    chooseSceneRenderer();
+    const RendererChoice renderer = chooseSceneRenderer(graphics);
+    qCDebug(lcStartup) << "renderer:" << (renderer.software ? "software" : "default") << "-"
+                       << renderer.reason;
 
     SystemTime& time = SystemTime::instance();
     JsonFileStore store(JsonFileStore::defaultPath(), time);
@@ -109,8 +122,24 @@ int runApp(int argc, char* argv[]) {
                        : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window) {
         std::fprintf(stderr, "Pulvano could not load its main window.\n");
-        return 1;
+        return {1};
     }
+    // A graphics API that cannot start (a broken driver, a display without OpenGL) would end
+    // the program inside Qt; the software renderer draws the same window without one. Qt
+    // Quick settles its renderer once per process, so the program starts again.
+    bool restartInSoftware = false;
+    QObject::connect(window, &QQuickWindow::sceneGraphError, &app,
+                     [&restartInSoftware](QQuickWindow::SceneGraphError, const QString& message) {
+                         if (!mayFallBackToSoftware([](const char* n) { return qgetenv(n); })) {
+                             qCritical("Pulvano cannot draw its window: %s", qPrintable(message));
+                             QCoreApplication::exit(1);
+                             return;
+                         }
+                         qCWarning(lcStartup) << "the graphics API failed to start (" << message
+                                              << "); starting again with the software renderer";
+                         restartInSoftware = true;
+                         QCoreApplication::exit(0);
+                     });
     QObject::connect(
         window, &QQuickWindow::frameSwapped, &app,
         [&sinceStart] {
@@ -125,7 +154,27 @@ int runApp(int argc, char* argv[]) {
 
     const int status = app.exec();
     home.dispose();
-    return status;
+    return {status, restartInSoftware};
+}
+
+} // namespace
+
+int runApp(int argc, char* argv[]) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    // The toolkit takes its own options out of argv; a restart needs them back.
+    std::vector<std::string> arguments(argv, argv + argc);
+    const RunResult result = runWindow(argc, argv, sinceStart);
+    if (!result.restartInSoftware)
+        return result.status;
+    requestSoftwareRendererForRestart();
+    std::vector<char*> restartArgv;
+    for (std::string& argument : arguments)
+        restartArgv.push_back(argument.data());
+    restartArgv.push_back(nullptr);
+    ::execv("/proc/self/exe", restartArgv.data());
+    std::fprintf(stderr, "Pulvano could not start again with the software renderer.\n");
+    return 1;
 }
 
 } // namespace pv

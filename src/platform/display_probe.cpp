@@ -54,11 +54,71 @@ std::vector<std::string> defaultPlatformNames() {
     return {"xcb"};
 }
 
-bool xDisplayOpens(const std::string& name) {
+bool xExtensionPresent(xcb_connection_t* connection, xcb_query_extension_cookie_t cookie) {
+    xcb_query_extension_reply_t* reply = xcb_query_extension_reply(connection, cookie, nullptr);
+    const bool present = reply && reply->present;
+    std::free(reply);
+    return present;
+}
+
+} // namespace
+
+// DRI hands the client a file of the graphics card; over a network connection there is none
+// to hand, and Mesa then draws in software.
+bool xDisplayIsLocal(const std::string& name) {
+    char* host = nullptr;
+    int display = 0;
+    int screen = 0;
+    if (!xcb_parse_display(name.empty() ? nullptr : name.c_str(), &host, &display, &screen))
+        return false;
+    const bool local = !host || host[0] == '\0' || std::string_view(host) == "unix";
+    std::free(host);
+    return local;
+}
+
+namespace {
+
+void readXGraphics(xcb_connection_t* connection, const std::string& name,
+                   DisplayGraphics& graphics) {
+    auto ask = [connection](std::string_view extension) {
+        return xcb_query_extension(connection, uint16_t(extension.size()), extension.data());
+    };
+    // All four questions go out before the first answer is awaited: one round trip.
+    const auto glx = ask("GLX");
+    const auto dri3 = ask("DRI3");
+    const auto dri2 = ask("DRI2");
+    const auto vendor = ask("NV-GLX");
+    graphics.platform = DisplayGraphics::Platform::X11;
+    graphics.glx = xExtensionPresent(connection, glx);
+    const bool dri = xExtensionPresent(connection, dri3) | xExtensionPresent(connection, dri2);
+    graphics.directRendering = dri && xDisplayIsLocal(name);
+    graphics.vendorGlx = xExtensionPresent(connection, vendor);
+}
+
+bool xDisplayOpens(const std::string& name, DisplayGraphics* graphics) {
     xcb_connection_t* connection = xcb_connect(name.empty() ? nullptr : name.c_str(), nullptr);
     const bool opened = xcb_connection_has_error(connection) == 0;
+    if (opened && graphics)
+        readXGraphics(connection, name, *graphics);
     xcb_disconnect(connection);
     return opened;
+}
+
+void noteWaylandGlobal(void* data, wl_registry*, uint32_t, const char* interface, uint32_t) {
+    const std::string_view name = interface;
+    if (name == "zwp_linux_dmabuf_v1" || name == "wl_drm")
+        static_cast<DisplayGraphics*>(data)->directRendering = true;
+}
+
+void forgetWaylandGlobal(void*, wl_registry*, uint32_t) {}
+
+void readWaylandGraphics(wl_display* display, DisplayGraphics& graphics) {
+    graphics.platform = DisplayGraphics::Platform::Wayland;
+    static const wl_registry_listener listener{noteWaylandGlobal, forgetWaylandGlobal};
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &listener, &graphics);
+    wl_display_roundtrip(display);
+    wl_registry_destroy(registry);
 }
 
 void quietWaylandLog(const char*, va_list) {}
@@ -67,13 +127,15 @@ void stderrWaylandLog(const char* format, va_list args) {
     std::vfprintf(stderr, format, args);
 }
 
-bool waylandDisplayOpens() {
+bool waylandDisplayOpens(DisplayGraphics* graphics) {
     // libwayland reports a failed connect on stderr itself; the caller's one line says it better.
     wl_log_set_handler_client(quietWaylandLog);
     wl_display* display = wl_display_connect(nullptr);
     wl_log_set_handler_client(stderrWaylandLog);
     if (!display)
         return false;
+    if (graphics)
+        readWaylandGraphics(display, *graphics);
     wl_display_disconnect(display);
     return true;
 }
@@ -84,7 +146,7 @@ std::string quoted(const std::string& text) {
 
 } // namespace
 
-std::string displayProblem(int argc, char* argv[]) {
+std::string displayProblem(int argc, char* argv[], DisplayGraphics* graphics) {
     std::string requested = argumentValue(argc, argv, "-platform");
     if (requested.empty())
         requested = environment("QT_QPA_PLATFORM");
@@ -102,11 +164,11 @@ std::string displayProblem(int argc, char* argv[]) {
         if (platform == "xcb") {
             if (xDisplay.empty())
                 continue;
-            if (xDisplayOpens(xDisplay))
+            if (xDisplayOpens(xDisplay, graphics))
                 return {};
             failed.push_back("the X display " + quoted(xDisplay));
         } else if (platform.starts_with("wayland")) {
-            if (waylandDisplayOpens())
+            if (waylandDisplayOpens(graphics))
                 return {};
             failed.push_back("the Wayland display " +
                              quoted(waylandDisplay.empty() ? "wayland-0" : waylandDisplay));

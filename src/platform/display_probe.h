@@ -11,6 +11,30 @@ namespace pv {
 //
 // Without this check a missing or stale display ends the program in the toolkit with an abort
 // and several lines about platform plugins that tell a musician nothing.
-std::string displayProblem(int argc, char* argv[]);
+//
+// When a display opens and `graphics` is given, it also receives what that display says about
+// drawing with a graphics card, asked over the display's own protocol so that no OpenGL
+// library is loaded into the program.
+struct DisplayGraphics;
+std::string displayProblem(int argc, char* argv[], DisplayGraphics* graphics = nullptr);
+
+// Whether an X display name ("host:display.screen") is reached without a network: only then
+// can the server hand the client its graphics card.
+bool xDisplayIsLocal(const std::string& name);
+
+// What a display tells about its graphics, read before the toolkit starts.
+struct DisplayGraphics {
+    enum class Platform { Other, X11, Wayland };
+    Platform platform = Platform::Other;
+    // X11: the server speaks GLX at all.
+    bool glx = false;
+    // X11: the server lends its graphics card to local clients (DRI3 or DRI2) and the
+    // connection is local; Wayland: the compositor takes buffers drawn on a graphics card
+    // (linux-dmabuf or wl_drm).
+    bool directRendering = false;
+    // X11: the server's GLX is the graphics card maker's own, which draws on the card
+    // without DRI.
+    bool vendorGlx = false;
+};
 
 } // namespace pv

@@ -121,6 +121,8 @@ public:
     QVariantList subdivisionEntries() const;
     bool snapBackActive() const { return snapBack_ && snapBack_->isActive(); }
     std::optional<Subdivision> swingRestoreSubdivision() const { return swingRestore_; }
+    // "Reset to defaults": no subdivision is remembered for when swing goes off.
+    void forgetSwingRestore() { swingRestore_.reset(); }
 
     // The slider snaps onto the shuffle within 0.012 and onto straight within 0.008.
     static double snappedSwing(double value);

@@ -2,6 +2,7 @@
 // editing interaction ends, and the reset to defaults.
 #include "home_page_state.h"
 
+#include "editors.h"
 #include "settings/key_value_store.h"
 #include "trainer_run.h"
 #include "transport.h"
@@ -92,6 +93,7 @@ void HomePageState::resetToDefaults() {
 
 Async HomePageState::resetAsync() {
     const auto ticket = lifeTicket();
+    editors_->forgetSwingRestore();
     applySettings([](HomeSettings& s) { s = defaultHomeSettings(); });
     engine_.setMasterVolume(1.0);
     windowModes_->keepOnTop(false);

@@ -1,3 +1,4 @@
+#include "home/editors.h"
 #include "home_rig.h"
 
 #include <QTest>
@@ -152,7 +153,13 @@ private slots:
         HomeRig r(nonDefaults);
         QCOMPARE(r.home.engine().masterVolume(), 0.3);
         r.store.holdWrites = slowDisk;
+        // Swing switched on over triplets remembers them for when it goes off again.
+        r.home.editors()->toggleSwing(false);
+        r.home.applySettings([](HomeSettings& s) { s.subdivision = Subdivision::triplet; });
+        r.home.editors()->toggleSwing(true);
+        QCOMPARE(r.home.editors()->swingRestoreSubdivision(), Subdivision::triplet);
         r.home.resetToDefaults();
+        QCOMPARE(r.home.editors()->swingRestoreSubdivision(), std::nullopt);
         QCOMPARE(r.home.settings(), defaultHomeSettings());
         QCOMPARE(r.home.bpm(), 120);
         QCOMPARE(r.home.beatLevels(), QList<int>({3, 1, 2, 1}));

@@ -23,7 +23,7 @@ void DayMap::insert(const QString& key, qint64 seconds) {
 }
 
 void DayMap::add(const QString& key, qint64 seconds) {
-    insert(key, value(key) + seconds);
+    insert(key, addSeconds(value(key), seconds));
 }
 
 void DayMap::remove(const QString& key) {

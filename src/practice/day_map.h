@@ -3,10 +3,20 @@
 #include <QHash>
 #include <QString>
 #include <initializer_list>
+#include <limits>
 #include <utility>
 #include <vector>
 
 namespace pv {
+
+// Seconds added without wrapping: a sum past the range of qint64 stays at its end. Stored days
+// are capped when they are read, but sums must hold for any map handed to them.
+inline qint64 addSeconds(qint64 a, qint64 b) {
+    qint64 sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return sum;
+}
 
 // Practice seconds per day key. Keys keep the order in which they were first recorded or
 // loaded, because the yearly log files are written in that order.
@@ -22,6 +32,7 @@ public:
     bool contains(const QString& key) const { return index_.contains(key); }
     // A new key goes to the end; an existing one keeps its place and takes the new value.
     void insert(const QString& key, qint64 seconds);
+    // Saturates instead of overflowing.
     void add(const QString& key, qint64 seconds);
     void remove(const QString& key);
     // Every entry of `other`, which wins over the entries already here.

@@ -15,13 +15,10 @@ namespace {
 // The days of the rollback walk: today and the three before it.
 constexpr int rollbackDays = 4;
 
-qint64 truncateToInteger(double value) {
-    constexpr double limit = 9223372036854775807.0;
-    if (value >= limit)
-        return std::numeric_limits<qint64>::max();
-    if (value <= -limit)
-        return std::numeric_limits<qint64>::min();
-    return qint64(value);
+// A stored day as a whole number of seconds within one day's possible range. Truncation
+// comes first, so -0.5 and 0.9 both read as 0.
+qint64 daySeconds(double value) {
+    return qint64(std::clamp(std::trunc(value), 0.0, double(PracticeClock::maxDaySeconds)));
 }
 
 bool isSpace(char c) {
@@ -114,12 +111,12 @@ private:
         if (integral) {
             const qint64 whole = token.toLongLong(&ok);
             if (ok)
-                return whole;
+                return std::clamp<qint64>(whole, 0, PracticeClock::maxDaySeconds);
         }
         const double real = token.toDouble(&ok);
         if (!ok)
             return std::nullopt;
-        return truncateToInteger(real);
+        return daySeconds(real);
     }
 
     const QByteArray& s_;
@@ -136,13 +133,20 @@ void PracticeClock::tick(const QDateTime& now) {
         return;
     if (!lastActivity_)
         lastActivity_ = now;
-    secondsByDay_.add(dayKey(now.date()), stepSeconds);
-    sessionSeconds_ += stepSeconds;
+    // No day holds more than a day's seconds, so what is saved reads back the same.
+    const QString key = dayKey(now.date());
+    const qint64 room = std::max<qint64>(0, maxDaySeconds - secondsByDay_.value(key));
+    const qint64 added = std::min(stepSeconds, room);
+    if (added > 0 || !secondsByDay_.contains(key))
+        secondsByDay_.add(key, added);
+    sessionSeconds_ = std::min(sessionSeconds_ + stepSeconds, maxSessionSeconds);
+    countedSinceActivity_ = std::min(countedSinceActivity_ + added, maxSessionSeconds);
 }
 
 void PracticeClock::touch(const QDateTime& now) {
     lastActivity_ = now;
     counting_ = true;
+    countedSinceActivity_ = 0;
 }
 
 bool PracticeClock::isIdle(const QDateTime& now) const {
@@ -155,8 +159,10 @@ void PracticeClock::stopAndRollback(const QDateTime& now) {
         return;
     }
     // A wall clock set back behind the last activity leaves nothing to take back; a negative
-    // span would otherwise add time to the session.
-    qint64 idle = std::max<qint64>(0, lastActivity_->msecsTo(now) / 1000);
+    // span would otherwise add time to the session. After a suspend the wall-clock span holds
+    // hours in which nothing was counted; taking those would eat earlier, genuine practice.
+    qint64 idle = std::clamp<qint64>(lastActivity_->msecsTo(now) / 1000, 0, countedSinceActivity_);
+    countedSinceActivity_ -= idle;
     sessionSeconds_ = std::clamp<qint64>(sessionSeconds_ - idle, 0, maxSessionSeconds);
 
     QDate day = now.date();
@@ -183,7 +189,7 @@ qint64 PracticeClock::weekSeconds(const QDateTime& now) const {
     const QDate today = now.date();
     qint64 sum = 0;
     for (QDate day = today.addDays(1 - today.dayOfWeek()); day <= today; day = day.addDays(1))
-        sum += secondsOn(day);
+        sum = addSeconds(sum, secondsOn(day));
     return sum;
 }
 
@@ -191,7 +197,7 @@ qint64 PracticeClock::monthSeconds(const QDateTime& now) const {
     const QDate today = now.date();
     qint64 sum = 0;
     for (QDate day(today.year(), today.month(), 1); day <= today; day = day.addDays(1))
-        sum += secondsOn(day);
+        sum = addSeconds(sum, secondsOn(day));
     return sum;
 }
 
@@ -202,7 +208,7 @@ qint64 PracticeClock::monthDailyAvgSeconds(const QDateTime& now) const {
     for (QDate day(today.year(), today.month(), 1); day <= today; day = day.addDays(1)) {
         const qint64 seconds = secondsOn(day);
         if (seconds >= practiceDaySeconds) {
-            sum += seconds;
+            sum = addSeconds(sum, seconds);
             ++days;
         }
     }

@@ -27,17 +27,23 @@ public:
     // A practice day has at least this many seconds; shorter days count towards sums only.
     static constexpr qint64 practiceDaySeconds = 60;
     static constexpr qint64 maxSessionSeconds = 2147483648;
+    // The longest local day: 25 hours, on the day summer time ends. A stored day is read as at
+    // most this, so no hand-edited or damaged value can overflow the sums.
+    static constexpr qint64 maxDaySeconds = 90000;
 
     explicit PracticeClock(DayMap days = {}, std::chrono::milliseconds idleAfter = liveIdleAfter);
 
     // Adds one 15-second step to today and to the session, whatever time really passed.
+    // Today stops growing at maxDaySeconds.
     void tick(const QDateTime& now);
     // Records activity and resumes counting.
     void touch(const QDateTime& now);
     // True once `idleAfter` has passed since the last activity while counting.
     bool isIdle(const QDateTime& now) const;
     // Takes the time since the last activity back out of the session and of the most recent
-    // days (today and at most the three before it), then stops counting until touch().
+    // days (today and at most the three before it), then stops counting until touch(). Only
+    // what the ticks since the last activity added is taken: while the machine slept no tick
+    // counted, so the wall-clock span may be far longer than the time counted.
     void stopAndRollback(const QDateTime& now);
 
     // A copy that later ticks leave alone, for saving while the clock goes on.
@@ -63,8 +69,9 @@ public:
     static QString dayKey(const QDate& date);
     // h:mm; seconds below a minute are dropped, never rounded up.
     static QString formatHm(qint64 seconds);
-    // The day map in a JSON text, in the text's key order. Anything but an object of numbers
-    // (truncated toward zero) gives an empty map: one bad value discards the whole text.
+    // The day map in a JSON text, in the text's key order. Each number is truncated toward
+    // zero and limited to 0..maxDaySeconds. Anything but an object of numbers gives an empty
+    // map: one bad value discards the whole text.
     static DayMap decode(const QString& text);
     static DayMap decode(const QByteArray& utf8);
     // As decode(), but tells an unusable text apart from an empty map.
@@ -76,6 +83,8 @@ private:
     std::optional<QDateTime> lastActivity_;
     bool counting_ = true;
     qint64 sessionSeconds_ = 0;
+    // Seconds the ticks added since the last activity: the most a rollback may take back.
+    qint64 countedSinceActivity_ = 0;
 };
 
 } // namespace pv

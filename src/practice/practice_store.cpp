@@ -9,6 +9,8 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace pv {
@@ -64,12 +66,23 @@ QStringList PracticeStore::writeYears(const DayMap& days) const {
     }
     // One year that cannot be written does not keep the others from the disk.
     QStringList failures;
+    QSet<int> emptied = knownYears_;
     for (const auto& [name, group] : groups) {
         bool isNumber = false;
         const int year = name.toInt(&isNumber, 10);
         if (!isNumber)
             continue;
+        emptied.remove(year);
         const QString failure = writeYear(year, group);
+        if (!failure.isEmpty())
+            failures.append(failure);
+    }
+    // A year that lost all its days in memory still has them on disk; an empty object keeps
+    // the file format and leaves nothing to load back.
+    QList<int> years = emptied.values();
+    std::sort(years.begin(), years.end());
+    for (const int year : std::as_const(years)) {
+        const QString failure = writeYear(year, DayMap{});
         if (!failure.isEmpty())
             failures.append(failure);
     }
@@ -85,7 +98,10 @@ QString PracticeStore::writeYear(int year, const DayMap& days) const {
     if (!keepUnreadable(path))
         return QStringLiteral("%1 can neither be read nor moved aside; it is left untouched")
             .arg(path);
-    return writeFileAtomically(path, encodeCompact(days)).error;
+    const FileWrite written = writeFileAtomically(path, encodeCompact(days));
+    if (written.ok())
+        knownYears_.insert(year);
+    return written.error;
 }
 
 // Moves whatever stands at a year file's place and would load as no days out of the way
@@ -100,11 +116,18 @@ bool PracticeStore::keepUnreadable(const QString& path) const {
     return !moveAsideAsCorrupt(path, clock_->now()).isEmpty();
 }
 
-DayMap PracticeStore::readYear(int year) const {
+DayMap PracticeStore::readYear(int year, bool* usable) const {
+    if (usable)
+        *usable = false;
     if (directory_.isEmpty())
         return {};
     const FileRead read = readRegularFile(fileFor(year), maxYearFileBytes);
-    return read.outcome == FileRead::Read ? PracticeClock::decode(read.bytes) : DayMap{};
+    if (read.outcome != FileRead::Read)
+        return {};
+    std::optional<DayMap> days = PracticeClock::tryDecode(read.bytes);
+    if (usable)
+        *usable = days.has_value();
+    return days.value_or(DayMap{});
 }
 
 Future<DayMap> PracticeStore::loadYear(int year) const {
@@ -115,8 +138,14 @@ Future<DayMap> PracticeStore::loadInitial(KeyValueStore& settings) const {
     const DayMap legacy = PracticeClock::decode(settings.getString(legacyKey).value_or(QString()));
     DayMap days = legacy;
     const int year = clock_->now().date().year();
-    days.insertAll(readYear(year - 1));
-    days.insertAll(readYear(year));
+    // Only a file that was read is known: an unreadable one is moved aside just when a save
+    // has days of its year to put in its place.
+    for (const int y : {year - 1, year}) {
+        bool usable = false;
+        days.insertAll(readYear(y, &usable));
+        if (usable)
+            knownYears_.insert(y);
+    }
     // The legacy value goes only once its days are safely in the year files; a failed write
     // keeps it for the next start instead of losing those days.
     if (legacy.isEmpty() || !writeYears(days).isEmpty())

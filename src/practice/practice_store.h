@@ -5,6 +5,7 @@
 #include "day_map.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -35,7 +36,10 @@ public:
     static constexpr qint64 maxYearFileBytes = 4 * 1024 * 1024;
 
     // Rewrites the file of every year in `days`, each with only its own days. Keys without a
-    // numeric four-character year prefix are not written anywhere. A year that cannot be
+    // numeric four-character year prefix are not written anywhere. A year whose file this
+    // store loaded at start or wrote before is rewritten even when `days` holds none of it
+    // any more (the idle rollback may have taken its last day), so the file cannot bring the
+    // removed time back at the next start. A year that cannot be
     // written keeps its previous file whole and fails the completion (naming the file and the
     // reason) once the other years are written; the next save writes it again from `days`.
     Completion save(const DayMap& days) const;
@@ -57,10 +61,13 @@ private:
     // Why the year was not written; empty when it was.
     QString writeYear(int year, const DayMap& days) const;
     bool keepUnreadable(const QString& path) const;
-    DayMap readYear(int year) const;
+    // `usable` tells whether a year file was there and read as days.
+    DayMap readYear(int year, bool* usable = nullptr) const;
 
     QString directory_;
     const Clock* clock_;
+    // Years whose file holds what this store loaded at start or wrote since.
+    mutable QSet<int> knownYears_;
 };
 
 } // namespace pv

@@ -3,6 +3,7 @@
 
 #include <QTest>
 #include <ctime>
+#include <limits>
 
 Q_DECLARE_METATYPE(pv::DayMap)
 
@@ -63,16 +64,15 @@ private slots:
         QVERIFY(testMode.isIdle(touched.addSecs(3600)));
     }
 
-    // Last activity 22:00, now 00:30: 9,000 idle seconds empty today (1,800) and yesterday
-    // (7,200) completely, and the session cannot go below zero.
+    // Last activity 22:00, ticks on until 00:30: the 9,000 idle seconds empty today (1,800)
+    // and yesterday (7,200) completely, and the session goes back to zero.
     void rollbackAcrossMidnight() {
-        PracticeClock clock(
-            DayMap{{key(2025, 3, 5), 4000}, {key(2025, 3, 6), 7140}, {key(2025, 3, 7), 1800}});
+        PracticeClock clock(DayMap{{key(2025, 3, 5), 4000}});
         clock.touch(at(2025, 3, 6, 22, 0));
-        for (int i = 0; i < 4; ++i)
-            clock.tick(at(2025, 3, 6, 22, 0));
+        for (QDateTime t = at(2025, 3, 6, 22, 0); t < at(2025, 3, 7, 0, 30); t = t.addSecs(15))
+            clock.tick(t);
         QCOMPARE(clock.secondsOn(QDate(2025, 3, 6)), 7200);
-        QCOMPARE(clock.sessionSeconds(), 60);
+        QCOMPARE(clock.sessionSeconds(), 9000);
         clock.stopAndRollback(at(2025, 3, 7, 0, 30));
         QCOMPARE(clock.secondsByDay(), (DayMap{{key(2025, 3, 5), 4000}}));
         QCOMPARE(clock.sessionSeconds(), 0);
@@ -97,17 +97,46 @@ private slots:
     }
 
     // Only today and the three days before it are walked; the fifth day back keeps its
-    // seconds even though idle time is left over.
+    // seconds even though counted idle time is left over.
     void rollbackStopsAfterFourDays() {
         DayMap days;
         for (int d = 1; d <= 7; ++d)
             days.insert(key(2025, 3, d), 1000);
         PracticeClock clock(days);
         clock.touch(at(2025, 3, 1, 12, 0));
+        for (int i = 0; i < 400; ++i)
+            clock.tick(at(2025, 3, 1, 12, 0));
+        for (int d = 4; d <= 7; ++d)
+            clock.tick(at(2025, 3, d, 12, 0));
         clock.stopAndRollback(at(2025, 3, 7, 12, 0));
         QCOMPARE(
             clock.secondsByDay(),
-            (DayMap{{key(2025, 3, 1), 1000}, {key(2025, 3, 2), 1000}, {key(2025, 3, 3), 1000}}));
+            (DayMap{{key(2025, 3, 1), 7000}, {key(2025, 3, 2), 1000}, {key(2025, 3, 3), 1000}}));
+    }
+
+    // The ticks stop while the machine sleeps: activity, three ticks, then the lid closed for
+    // ten hours. Only the 45 counted seconds come back out, not the earlier days' practice.
+    void rollbackAfterSuspendTakesOnlyCountedTime() {
+        PracticeClock clock(
+            DayMap{{key(2025, 3, 5), 3000}, {key(2025, 3, 6), 2000}, {key(2025, 3, 7), 1000}});
+        const QDateTime active = at(2025, 3, 7, 21, 0);
+        clock.touch(active);
+        for (int i = 1; i <= 3; ++i)
+            clock.tick(active.addSecs(15 * i));
+        const QDateTime woken = active.addSecs(10 * 3600);
+        QVERIFY(clock.isIdle(woken));
+        clock.stopAndRollback(woken);
+        QCOMPARE(
+            clock.secondsByDay(),
+            (DayMap{{key(2025, 3, 5), 3000}, {key(2025, 3, 6), 2000}, {key(2025, 3, 7), 1000}}));
+        QCOMPARE(clock.sessionSeconds(), 0);
+
+        // The next activity starts a fresh count: an earlier rollback takes nothing twice.
+        clock.touch(woken);
+        clock.tick(woken);
+        clock.stopAndRollback(woken.addSecs(7200));
+        QCOMPARE(clock.secondsOn(woken.date()), 0);
+        QCOMPARE(clock.secondsOn(QDate(2025, 3, 7)), 1000);
     }
 
     // A wall clock set back before the last activity leaves nothing to take back.
@@ -190,8 +219,10 @@ private slots:
     // elapsed time back would land on Saturday 23:30; the idle time must come off Sunday.
     void rollbackAcrossSpringForward() {
         PracticeClock clock(
-            DayMap{{key(2025, 3, 29), 5000}, {key(2025, 3, 30), 5000}, {key(2025, 3, 31), 600}});
+            DayMap{{key(2025, 3, 29), 5000}, {key(2025, 3, 30), 2600}, {key(2025, 3, 31), 600}});
         clock.touch(at(2025, 3, 30, 23, 50));
+        for (int i = 0; i < 160; ++i)
+            clock.tick(at(2025, 3, 30, 23, 50));
         clock.stopAndRollback(at(2025, 3, 31, 0, 30));
         QCOMPARE(clock.secondsByDay(),
                  (DayMap{{key(2025, 3, 29), 5000}, {key(2025, 3, 30), 3200}}));
@@ -211,14 +242,15 @@ private slots:
         QCOMPARE(clock.weekSeconds(lateSunday), 1000 + 5 * 100);
         QCOMPARE(clock.streakDays(lateSunday), 4);
 
-        // Idle since Saturday 23:00 (summer time): 25.5 hours of elapsed time.
-        clock.touch(at(2025, 10, 25, 23, 0));
-        clock.tick(at(2025, 10, 25, 23, 0));
+        // Idle since Monday 23:00, counted all along on Monday: the walk empties Sunday,
+        // Saturday, Friday and Thursday, and stops there.
+        clock.touch(at(2025, 10, 20, 23, 0));
+        for (int i = 0; i < 1000; ++i)
+            clock.tick(at(2025, 10, 20, 23, 0));
         clock.stopAndRollback(lateSunday);
         QCOMPARE(clock.sessionSeconds(), 0);
-        // 91,800 s empty Sunday, Saturday, Friday and Thursday, and stop there.
         QCOMPARE(clock.secondsByDay(), (DayMap{{key(2025, 10, 19), 9000},
-                                               {key(2025, 10, 20), 1000},
+                                               {key(2025, 10, 20), 16000},
                                                {key(2025, 10, 21), 100},
                                                {key(2025, 10, 22), 0}}));
     }
@@ -265,18 +297,49 @@ private slots:
         QTest::addRow("null value") << R"({"2025-01-01":null})" << DayMap{};
         QTest::addRow("nested value") << R"({"2025-01-01":{"a":1}})" << DayMap{};
         QTest::addRow("reals truncate toward zero")
-            << R"({"2025-01-02": 90.7, "2025-01-01": -12.9, "2025-01-03": 1e3})"
-            << DayMap{{"2025-01-02", 90}, {"2025-01-01", -12}, {"2025-01-03", 1000}};
+            << R"({"2025-01-02": 90.7, "2025-01-01": 0.9, "2025-01-03": 1e3})"
+            << DayMap{{"2025-01-02", 90}, {"2025-01-01", 0}, {"2025-01-03", 1000}};
         // The text's own order is kept, not sorted; keys are taken as they stand.
         QTest::addRow("order and odd keys")
-            << " {\n \"2025-02-01\" : 5 , \"x\\\"y\" : 7, \"2024-12-31\": 9007199254740993 }"
-            << DayMap{{"2025-02-01", 5}, {"x\"y", 7}, {"2024-12-31", 9007199254740993}};
+            << " {\n \"2025-02-01\" : 5 , \"x\\\"y\" : 7, \"2024-12-31\": 900 }"
+            << DayMap{{"2025-02-01", 5}, {"x\"y", 7}, {"2024-12-31", 900}};
+        // Hand-edited values beyond one day's 0..90,000 seconds are limited to it, so no
+        // later tick or sum can overflow.
+        QTest::addRow("largest integer")
+            << R"({"2025-01-01":9223372036854775807})" << DayMap{{"2025-01-01", 90000}};
+        QTest::addRow("beyond 64 bits")
+            << R"({"2025-01-01":123456789012345678901234})" << DayMap{{"2025-01-01", 90000}};
+        QTest::addRow("1e308") << R"({"2025-01-01":1e308})" << DayMap{{"2025-01-01", 90000}};
+        QTest::addRow("just over a day") << R"({"2025-01-01":90001,"2025-01-02":90000})"
+                                         << DayMap{{"2025-01-01", 90000}, {"2025-01-02", 90000}};
+        QTest::addRow("negative") << R"({"2025-01-01":-12.9,"2025-01-02":-9223372036854775808})"
+                                  << DayMap{{"2025-01-01", 0}, {"2025-01-02", 0}};
+        QTest::addRow("-1e308") << R"({"2025-01-01":-1e308})" << DayMap{{"2025-01-01", 0}};
         QTest::addRow("empty object") << "{}" << DayMap{};
     }
     void decode() {
         QFETCH(QString, text);
         QFETCH(DayMap, expected);
         QCOMPARE(PracticeClock::decode(text), expected);
+    }
+
+    // The worst stored days still tick and sum without wrapping.
+    void sumsOfCappedDaysDoNotOverflow() {
+        const QByteArray text = R"({"2025-03-03":1e308,"2025-03-04":9223372036854775807,)"
+                                R"("2025-03-05":5e18})";
+        PracticeClock clock(PracticeClock::decode(text));
+        clock.tick(at(2025, 3, 4, 10, 0));
+        QCOMPARE(clock.secondsOn(QDate(2025, 3, 4)), 90000);
+        QCOMPARE(clock.weekSeconds(at(2025, 3, 5)), 3 * 90000);
+        QCOMPARE(clock.monthSeconds(at(2025, 3, 5)), 3 * 90000);
+
+        // A map built in memory with values no file can hold saturates instead of wrapping.
+        const qint64 most = std::numeric_limits<qint64>::max();
+        PracticeClock huge(DayMap{{key(2025, 3, 3), most - 5}, {key(2025, 3, 4), most}});
+        huge.tick(at(2025, 3, 3, 10, 0));
+        QCOMPARE(huge.secondsOn(QDate(2025, 3, 3)), most - 5);
+        QCOMPARE(huge.weekSeconds(at(2025, 3, 4)), most);
+        QVERIFY(huge.monthDailyAvgSeconds(at(2025, 3, 4)) > 0);
     }
 
     // A valid empty object is an empty log; a broken text is not.

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <optional>
 
+Q_DECLARE_METATYPE(pv::DayMap)
+
 using namespace pv;
 
 namespace {
@@ -122,6 +124,70 @@ private slots:
         QCOMPARE(again.size(), 4);
         QCOMPARE(settings.writes, writes);
         QCOMPARE(valueOf(store.availableYears()), (QList<int>{2025, 2024, 2019}));
+    }
+
+    // First day of use, across New Year: a save writes both years, then the idle question
+    // goes unanswered and the rollback takes all of it back. The next start must not find the
+    // idle time in the files again.
+    void rolledBackYearStaysEmptyAfterRestart() {
+        ManualTime newYear{QDateTime(QDate(2025, 1, 1), QTime(1, 0))};
+        MemoryStore settings;
+        const PracticeStore store(dir.path(), newYear);
+        PracticeClock clock(valueOf(store.loadInitial(settings)));
+        const QDateTime active(QDate(2024, 12, 31), QTime(23, 30));
+        clock.touch(active);
+        for (int i = 1; i <= 240; ++i) // an hour of ticks from 23:30 on
+            clock.tick(active.addSecs(15 * i));
+        QVERIFY(!store.save(clock.snapshot()).failed());
+        QCOMPARE(filesIn(dir.path()),
+                 (QStringList{"practice_log_2024.json", "practice_log_2025.json"}));
+        clock.stopAndRollback(active.addSecs(5328 + 300));
+        QCOMPARE(clock.snapshot(), DayMap{});
+        QVERIFY(!store.save(clock.snapshot()).failed());
+
+        const PracticeStore restarted(dir.path(), newYear);
+        QCOMPARE(valueOf(restarted.loadInitial(settings)), DayMap{});
+        QCOMPARE(readFile(path("practice_log_2025.json")), QByteArray("{}"));
+        // A year the store neither loaded nor wrote is left alone.
+        writeFile(path("practice_log_2023.json"), R"({"2023-05-01":60})");
+        QVERIFY(!restarted.save(DayMap{}).failed());
+        QCOMPARE(readFile(path("practice_log_2023.json")), QByteArray(R"({"2023-05-01":60})"));
+    }
+
+    // Hand-edited year files: each day is limited to 0..90,000 seconds; a value that is no
+    // number still makes the whole file unusable, so a save keeps it aside.
+    void handEditedYearFile_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<DayMap>("expected");
+        QTest::addRow("1e308") << QByteArray(R"({"2025-01-01":1e308,"2025-01-02":60})")
+                               << DayMap{{"2025-01-01", 90000}, {"2025-01-02", 60}};
+        QTest::addRow("largest 64-bit integer")
+            << QByteArray(R"({"2025-01-01":9223372036854775807})") << DayMap{{"2025-01-01", 90000}};
+        QTest::addRow("two days of 5e18")
+            << QByteArray(R"({"2025-01-01":5e18,"2025-01-02":5000000000000000000})")
+            << DayMap{{"2025-01-01", 90000}, {"2025-01-02", 90000}};
+        QTest::addRow("negative") << QByteArray(R"({"2025-01-01":-600})")
+                                  << DayMap{{"2025-01-01", 0}};
+        QTest::addRow("fraction") << QByteArray(R"({"2025-01-01":599.99})")
+                                  << DayMap{{"2025-01-01", 599}};
+        QTest::addRow("text value")
+            << QByteArray(R"({"2025-01-01":600,"2025-01-02":"600"})") << DayMap{};
+    }
+    void handEditedYearFile() {
+        QFETCH(QByteArray, text);
+        QFETCH(DayMap, expected);
+        writeFile(path("practice_log_2025.json"), text);
+        MemoryStore settings;
+        const PracticeStore store(dir.path(), time);
+        QCOMPARE(valueOf(store.loadYear(2025)), expected);
+        PracticeClock clock(valueOf(store.loadInitial(settings)));
+        clock.tick(QDateTime(QDate(2025, 1, 1), QTime(10, 0)));
+        QVERIFY(!store.save(clock.snapshot()).failed());
+        // What goes back to disk is what was read, never a wrapped value.
+        DayMap saved = expected;
+        saved.insert("2025-01-01", std::min<qint64>(expected.value("2025-01-01") + 15, 90000));
+        QCOMPARE(valueOf(store.loadYear(2025)), saved);
+        QCOMPARE(filesIn(dir.path()).size(), expected.isEmpty() ? 2 : 1);
     }
 
     // When the year files cannot be written, the legacy value stays for the next start

@@ -383,13 +383,39 @@ bool MetronomeEngine::continuesIntoLoop(const QByteArray& wav) const {
 
 Completion MetronomeEngine::start(const MeasureSound& sound) {
     const int g = ++main_.generation;
-    TimelinePart part;
-    try {
-        part = TimelinePart::loop(sound);
-    } catch (const Error& e) {
-        return Completion::failure(e.message());
-    }
-    return enqueue([this, part, g] { return playMain({part}, g, true).completion(); });
+    return enqueue([this, sound, g] { return startMain(sound, g).completion(); });
+}
+
+Async MetronomeEngine::startMain(MeasureSound sound, int g) {
+    // A slow measure takes tens of milliseconds to render: longer than a frame. A request
+    // overtaken before or while it renders never plays, so it need not render at all.
+    if (main_.generation != g)
+        co_return;
+    const auto ticket = life_.current();
+    struct Rendered {
+        TimelinePart part;
+        QString error;
+    };
+    auto rendered = std::make_shared<Rendered>();
+    Completion done;
+    audio_.executor().run(
+        [rendered, sound] {
+            try {
+                rendered->part = TimelinePart::loop(sound);
+            } catch (const std::exception& e) {
+                rendered->error = QString::fromUtf8(e.what());
+            }
+        },
+        [done]() mutable { done.finish(); });
+    co_await done;
+    if (!rendered->error.isEmpty())
+        throw Error(rendered->error);
+    if (!ticket.ownerAlive() || main_.generation != g)
+        co_return;
+    const Completion played = playMain({std::move(rendered->part)}, g, true);
+    co_await played;
+    if (played.failed())
+        throw Error(played.error());
 }
 
 Completion MetronomeEngine::playOnce(const QByteArray& wav) {

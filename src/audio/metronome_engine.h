@@ -128,6 +128,8 @@ private:
     };
 
     Completion enqueue(std::function<Completion()> operation);
+    // Renders the measure on the device's executor, then loops it unless overtaken.
+    Async startMain(MeasureSound sound, int generation);
     void runNext();
     Completion sleep(Millis delay);
     // The one play path: release what the voice holds, then load the timeline's sounds and

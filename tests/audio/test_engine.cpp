@@ -55,6 +55,50 @@ private slots:
         QCOMPARE(r.audio.protectedVoices, QList<int>{1});
     }
 
+    // A measure renders away from the UI thread; a stop or a newer start that comes
+    // while it renders wins, and the overtaken render never reaches the device.
+    void startOvertakenWhileRenderingNeverPlays_data() {
+        QTest::addColumn<bool>("thenStop");
+        QTest::addRow("newer start") << false;
+        QTest::addRow("stop") << true;
+    }
+    void startOvertakenWhileRenderingNeverPlays() {
+        QFETCH(bool, thenStop);
+        Rig r;
+        r.audio.holdRenders = true;
+        Completion first = r.engine.start(measure(20));
+        r.time.runDue();
+        QCOMPARE(r.audio.heldExecutor.held.size(), size_t(1));
+        QVERIFY(!first.isDone());
+        Completion second = thenStop ? r.engine.stop() : r.engine.start(measure(130));
+        r.time.runDue();
+        QVERIFY(!second.isDone()); // the queue keeps its order
+        r.audio.holdRenders = false;
+        r.audio.finishRenders();
+        r.time.runDue();
+        QVERIFY(first.isDone() && !first.failed());
+        QVERIFY(second.isDone() && !second.failed());
+        if (thenStop) {
+            QVERIFY(r.audio.log.filter("load").isEmpty());
+            QVERIFY(!r.engine.hasMainVoice());
+        } else {
+            QCOMPARE(r.audio.log, QStringList({"load measure_1.wav", "stream 1"}));
+            QCOMPARE(r.audio.sounds.at(1).wav, ClickSynth::buildMeasureWav(measure(130)));
+        }
+    }
+
+    // A measure that cannot be rendered fails its start, off the UI thread as well.
+    void unrenderableMeasureFailsTheStart() {
+        Rig r;
+        MeasureSound broken = measure();
+        broken.beats = 0;
+        Completion started = r.engine.start(broken);
+        r.time.runDue();
+        QVERIFY(started.failed());
+        QVERIFY(r.audio.log.filter("load").isEmpty());
+        QVERIFY(!r.engine.hasMainVoice());
+    }
+
     // Without a position from the device the display runs on a stopwatch from the
     // stream's start. A new sound on a playing voice keeps the voice: it is heard from
     // the next beat not yet queued (1 s here, 700 ms + 200 ms of look-ahead), and the

@@ -99,6 +99,34 @@ private slots:
         QVERIFY(!r.engine.hasMainVoice());
     }
 
+    // Parts rendered late: one that cannot be rendered ends the timeline there; the play
+    // fails only when nothing of it can be rendered.
+    void timelineRenderedLateStopsAtAnUnrenderablePart_data() {
+        QTest::addColumn<int>("countInBeats");
+        QTest::addColumn<int>("loopBeats");
+        QTest::addColumn<int>("loads");
+        QTest::addRow("both render") << 4 << 4 << 2;
+        QTest::addRow("loop cannot") << 4 << 0 << 1;
+        QTest::addRow("count-in cannot") << 0 << 4 << 0;
+    }
+    void timelineRenderedLateStopsAtAnUnrenderablePart() {
+        QFETCH(int, countInBeats);
+        QFETCH(int, loopBeats);
+        QFETCH(int, loads);
+        Rig r;
+        MeasureSound loop = measure();
+        loop.beats = loopBeats;
+        Completion played = r.engine.play(
+            {TimelinePart::countInLater(countInBeats, 120), TimelinePart::loopLater(loop)});
+        r.time.runDue();
+        QVERIFY(played.isDone());
+        QCOMPARE(played.failed(), loads == 0);
+        QCOMPARE(r.audio.log.filter("load").size(), loads);
+        QCOMPARE(r.engine.hasMainVoice(), loads > 0);
+        if (loads > 0)
+            QCOMPARE(r.audio.sounds.begin()->second.wav, ClickSynth::buildCountInWav(4, 120));
+    }
+
     // Without a position from the device the display runs on a stopwatch from the
     // stream's start. A new sound on a playing voice keeps the voice: it is heard from
     // the next beat not yet queued (1 s here, 700 ms + 200 ms of look-ahead), and the

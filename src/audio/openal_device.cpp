@@ -101,7 +101,11 @@ Completion OpenAlDevice::initialise() {
         device_ = alcOpenDevice(nullptr);
         if (!device_)
             return Completion::failure(QStringLiteral("No audio output device"));
-        const ALCint attributes[] = {ALC_FREQUENCY, mixRate, 0};
+        // No effects are ever used: without auxiliary sends every voice of the context's
+        // voice table (allocated up front, whatever the source count asked for) is smaller,
+        // and the mono clicks are not filtered through a head model on headphones.
+        const ALCint attributes[] = {
+            ALC_FREQUENCY, mixRate, ALC_MAX_AUXILIARY_SENDS, 0, ALC_HRTF_SOFT, ALC_FALSE, 0};
         context_ = alcCreateContext(device_, attributes);
     }
     if (!context_ || !alcMakeContextCurrent(context_)) {

@@ -8,7 +8,7 @@ ThreadPoolExecutor::ThreadPoolExecutor() {
     // One worker keeps renders in request order; a second would only compete with the
     // mixer and the painter on a small machine.
     pool_.setMaxThreadCount(1);
-    // A render allocates a few MiB at most; the default stack is plenty.
+    // Tempo changes come in runs; the worker stays for them instead of starting anew.
     pool_.setExpiryTimeout(30'000);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/async.h"
+#include "core/executor.h"
 
 #include <QByteArray>
 #include <QString>
@@ -51,6 +52,13 @@ public:
     virtual qint64 takeProcessed(int voice) = 0;
     // Nothing when the device cannot tell (the caller then keeps time itself).
     virtual std::optional<StreamPosition> streamPosition(int voice) const = 0;
+
+    // Where sounds for this device are rendered and decoded: away from the thread that
+    // draws frames on a real output, in place where time is virtual.
+    virtual Executor& executor() {
+        static InlineExecutor inlineExecutor;
+        return inlineExecutor;
+    }
 };
 
 } // namespace pv

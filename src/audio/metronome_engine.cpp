@@ -27,6 +27,14 @@ TimelinePart TimelinePart::countIn(int beats, int bpm) {
     return {ClickSynth::buildCountInWav(beats, bpm), bpm, beats, 1};
 }
 
+TimelinePart TimelinePart::loopLater(const MeasureSound& sound) {
+    return {{}, sound.bpm, sound.beats, 0, [sound] { return ClickSynth::buildMeasureWav(sound); }};
+}
+
+TimelinePart TimelinePart::countInLater(int beats, int bpm) {
+    return {{}, bpm, beats, 1, [beats, bpm] { return ClickSynth::buildCountInWav(beats, bpm); }};
+}
+
 MetronomeEngine::MetronomeEngine(AudioDevice& audio, const Clock& clock, Scheduler& scheduler)
     : audio_(audio),
       scheduler_(scheduler), main_{"measure_", 2, true, true, invalidVoice, true, {}, {}, 0},
@@ -383,13 +391,54 @@ bool MetronomeEngine::continuesIntoLoop(const QByteArray& wav) const {
 
 Completion MetronomeEngine::start(const MeasureSound& sound) {
     const int g = ++main_.generation;
-    TimelinePart part;
-    try {
-        part = TimelinePart::loop(sound);
-    } catch (const Error& e) {
-        return Completion::failure(e.message());
+    return enqueue([this, part = TimelinePart::loopLater(sound), g] {
+        return renderThenPlay({part}, g, true).completion();
+    });
+}
+
+Async MetronomeEngine::renderThenPlay(Timeline timeline, int g, bool keepSameLoop) {
+    // A request overtaken before or while it renders never plays, so it need not render.
+    if (main_.generation != g)
+        co_return;
+    const auto ticket = life_.current();
+    if (std::any_of(timeline.begin(), timeline.end(),
+                    [](const TimelinePart& part) { return bool(part.render); })) {
+        struct Rendering {
+            Timeline parts;
+            QString error;
+        };
+        auto rendering = std::make_shared<Rendering>(Rendering{std::move(timeline), {}});
+        Completion done;
+        audio_.executor().run(
+            [rendering] {
+                Timeline& parts = rendering->parts;
+                for (size_t i = 0; i < parts.size(); ++i) {
+                    if (!parts[i].render)
+                        continue;
+                    try {
+                        parts[i].wav = parts[i].render();
+                        parts[i].render = nullptr;
+                    } catch (const std::exception& e) {
+                        rendering->error = QString::fromUtf8(e.what());
+                        parts.resize(i);
+                        break;
+                    }
+                }
+            },
+            [done]() mutable { done.finish(); });
+        co_await done;
+        timeline = std::move(rendering->parts);
+        if (timeline.empty())
+            throw Error(rendering->error);
+        if (!rendering->error.isEmpty())
+            qCWarning(lcAudio) << "Playing what could be rendered:" << rendering->error;
+        if (!ticket.ownerAlive() || main_.generation != g)
+            co_return;
     }
-    return enqueue([this, part, g] { return playMain({part}, g, true).completion(); });
+    const Completion played = playMain(std::move(timeline), g, keepSameLoop);
+    co_await played;
+    if (played.failed())
+        throw Error(played.error());
 }
 
 Completion MetronomeEngine::playOnce(const QByteArray& wav) {
@@ -400,7 +449,7 @@ Completion MetronomeEngine::play(Timeline timeline) {
     const int g = ++main_.generation;
     if (timeline.empty())
         return stop();
-    return enqueue([this, timeline, g] { return playMain(timeline, g, false).completion(); });
+    return enqueue([this, timeline, g] { return renderThenPlay(timeline, g, false).completion(); });
 }
 
 Async MetronomeEngine::playMain(Timeline timeline, int g, bool keepSameLoop) {

@@ -26,11 +26,18 @@ struct TimelinePart {
     int bpm = 0;   // 0: no beats inside; the part's start and end are its only grid points
     int beats = 1; // per measure; a part holds whole measures
     int repeats = 1;
+    // When set, makes `wav` away from the UI thread just before the part is loaded. A part
+    // that cannot be made ends the timeline there.
+    std::function<QByteArray()> render;
 
     // A measure that loops until replaced.
     static TimelinePart loop(const MeasureSound& sound);
     // One count-in measure.
     static TimelinePart countIn(int beats, int bpm);
+    // The same, rendered when the engine comes to play them: a slow measure takes longer to
+    // render than a frame lasts.
+    static TimelinePart loopLater(const MeasureSound& sound);
+    static TimelinePart countInLater(int beats, int bpm);
 };
 // Parts played back to back, to the sample.
 using Timeline = std::vector<TimelinePart>;
@@ -85,8 +92,8 @@ public:
     static constexpr Millis retryDelay{30};
     static constexpr Millis effectTail{150};
     // The stream is kept this far ahead of the play position, in chunks copied from the
-    // rendered sounds. It has to outlast the longest stall of the UI thread that feeds it
-    // (rendering a long slow measure takes ~80 ms), and it delays a change by as much.
+    // rendered sounds. It has to outlast the longest stall of the UI thread that feeds it,
+    // and it delays a change by as much.
     static constexpr Millis pumpInterval{20};
     static constexpr qint64 lookAheadFrames = 8820; // 200 ms
     static constexpr qint64 chunkFrames = 2205;     // 50 ms
@@ -128,6 +135,9 @@ private:
     };
 
     Completion enqueue(std::function<Completion()> operation);
+    // Renders the parts that are rendered late on the device's executor, then plays the
+    // timeline on the main voice unless a newer request overtook it meanwhile.
+    Async renderThenPlay(Timeline timeline, int generation, bool keepSameLoop);
     void runNext();
     Completion sleep(Millis delay);
     // The one play path: release what the voice holds, then load the timeline's sounds and

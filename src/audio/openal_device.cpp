@@ -101,7 +101,11 @@ Completion OpenAlDevice::initialise() {
         device_ = alcOpenDevice(nullptr);
         if (!device_)
             return Completion::failure(QStringLiteral("No audio output device"));
-        const ALCint attributes[] = {ALC_FREQUENCY, mixRate, 0};
+        // No effects are ever used: without auxiliary sends every voice of the context's
+        // voice table (allocated up front, whatever the source count asked for) is smaller,
+        // and the mono clicks are not filtered through a head model on headphones.
+        const ALCint attributes[] = {
+            ALC_FREQUENCY, mixRate, ALC_MAX_AUXILIARY_SENDS, 0, ALC_HRTF_SOFT, ALC_FALSE, 0};
         context_ = alcCreateContext(device_, attributes);
     }
     if (!context_ || !alcMakeContextCurrent(context_)) {
@@ -123,29 +127,68 @@ Completion OpenAlDevice::initialise() {
     return Completion::completed();
 }
 
-Future<int> OpenAlDevice::loadSound(const QString& name, const QByteArray& wav) {
-    if (!makeCurrent())
-        return Future<int>::failure(QStringLiteral("The audio engine is not initialised"));
+namespace {
+
+struct Decoded {
+    std::vector<short> pcm; // interleaved
+    int channels = 1;
+    int rate = 0;
+    QString error;
+};
+
+Decoded decode(const QString& name, const QByteArray& wav) {
+    Decoded out;
     MemoryFile file{wav.constData(), wav.size(), 0};
     SF_VIRTUAL_IO io{memLength, memSeek, memRead, memWrite, memTell};
     SF_INFO info{};
     SNDFILE* sf = sf_open_virtual(&io, SFM_READ, &info, &file);
-    if (!sf)
-        return Future<int>::failure(QStringLiteral("Cannot decode %1: %2")
-                                        .arg(name, QString::fromUtf8(sf_strerror(nullptr))));
+    if (!sf) {
+        out.error = QStringLiteral("Cannot decode %1: %2")
+                        .arg(name, QString::fromUtf8(sf_strerror(nullptr)));
+        return out;
+    }
     if (info.channels < 1 || info.channels > 2 || info.samplerate <= 0) {
         sf_close(sf);
-        return Future<int>::failure(
-            QStringLiteral("Cannot decode %1: unsupported layout").arg(name));
+        out.error = QStringLiteral("Cannot decode %1: unsupported layout").arg(name);
+        return out;
     }
-    std::vector<short> pcm(size_t(info.frames) * info.channels);
-    const sf_count_t read = sf_readf_short(sf, pcm.data(), info.frames);
+    out.pcm.resize(size_t(info.frames) * info.channels);
+    const sf_count_t read = sf_readf_short(sf, out.pcm.data(), info.frames);
     sf_close(sf);
-    pcm.resize(size_t(std::max<sf_count_t>(read, 0)) * info.channels);
+    out.pcm.resize(size_t(std::max<sf_count_t>(read, 0)) * info.channels);
+    out.channels = info.channels;
+    out.rate = info.samplerate;
+    return out;
+}
 
-    const int handle = nextSound_++;
-    sounds_[handle] = {std::move(pcm), info.channels, info.samplerate, 0};
-    return Future<int>::ready(handle);
+} // namespace
+
+Executor& OpenAlDevice::executor() {
+    if (mode_ == Mode::Loopback)
+        return AudioDevice::executor();
+    if (!pool_)
+        pool_ = std::make_unique<ThreadPoolExecutor>();
+    return *pool_;
+}
+
+Future<int> OpenAlDevice::loadSound(const QString& name, const QByteArray& wav) {
+    if (!makeCurrent())
+        return Future<int>::failure(QStringLiteral("The audio engine is not initialised"));
+    // Decoding touches no OpenAL state; only the finished sound joins the device's table.
+    Future<int> result;
+    auto decoded = std::make_shared<Decoded>();
+    executor().run(
+        [decoded, name, wav] { *decoded = decode(name, wav); },
+        [this, decoded, result]() mutable {
+            if (!decoded->error.isEmpty()) {
+                result.fail(decoded->error);
+                return;
+            }
+            const int handle = nextSound_++;
+            sounds_[handle] = {std::move(decoded->pcm), decoded->channels, decoded->rate, 0};
+            result.resolve(handle);
+        });
+    return result;
 }
 
 int OpenAlDevice::newSource() {

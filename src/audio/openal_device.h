@@ -3,6 +3,7 @@
 #include "audio_device.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 typedef struct ALCdevice_struct ALCdevice;
@@ -36,6 +37,7 @@ public:
     bool queue(int voice, int sound, qint64 from, qint64 count) override;
     qint64 takeProcessed(int voice) override;
     std::optional<StreamPosition> streamPosition(int voice) const override;
+    Executor& executor() override;
 
     // Loopback mode only: the next `frames` mixed samples.
     std::vector<float> render(int frames);
@@ -78,6 +80,9 @@ private:
     int nextSound_ = 1;
     int nextVoice_ = 1;
     bool mixing_ = true;
+    // Output mode: renders and decodes off the UI thread. Declared last, so that work
+    // still under way ends before anything it could report to goes away.
+    std::unique_ptr<ThreadPoolExecutor> pool_;
     // Extension entry points, looked up once the device is open (ALC function pointers).
     void* pauseDevice_ = nullptr;
     void* resumeDevice_ = nullptr;

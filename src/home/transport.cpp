@@ -45,15 +45,11 @@ Async MetronomeTransport::countInAsync() {
     const int beatCount = home_.beats();
     const int tempo = home_.bpm();
     // The loop is queued right behind the count-in, so it follows to the sample whenever
-    // the count-in timer fires; the timer only ends the count-in on the screen.
-    Timeline timeline{TimelinePart::countIn(beatCount, tempo)};
-    try {
-        timeline.push_back(TimelinePart::loop(home_.measureSound()));
-    } catch (const Error&) {
-        // A measure that cannot be rendered fails again, and is reported, when the count-in
-        // timer asks for the loop; the count-in itself still plays.
-    }
-    const Completion played = home_.engine().play(std::move(timeline));
+    // the count-in timer fires; the timer only ends the count-in on the screen. Both render
+    // off the UI thread; a measure that cannot be rendered leaves the count-in alone, and
+    // fails again, reported, when the count-in timer asks for the loop.
+    const Completion played = home_.engine().play({TimelinePart::countInLater(beatCount, tempo),
+                                                   TimelinePart::loopLater(home_.measureSound())});
     co_await played;
     // Without a working audio output the count-in is silent, but the measure still passes
     // and the metronome moves on instead of staying in its count-in for good.

@@ -55,6 +55,78 @@ private slots:
         QCOMPARE(r.audio.protectedVoices, QList<int>{1});
     }
 
+    // A measure renders away from the UI thread; a stop or a newer start that comes
+    // while it renders wins, and the overtaken render never reaches the device.
+    void startOvertakenWhileRenderingNeverPlays_data() {
+        QTest::addColumn<bool>("thenStop");
+        QTest::addRow("newer start") << false;
+        QTest::addRow("stop") << true;
+    }
+    void startOvertakenWhileRenderingNeverPlays() {
+        QFETCH(bool, thenStop);
+        Rig r;
+        r.audio.holdRenders = true;
+        Completion first = r.engine.start(measure(20));
+        r.time.runDue();
+        QCOMPARE(r.audio.heldExecutor.held.size(), size_t(1));
+        QVERIFY(!first.isDone());
+        Completion second = thenStop ? r.engine.stop() : r.engine.start(measure(130));
+        r.time.runDue();
+        QVERIFY(!second.isDone()); // the queue keeps its order
+        r.audio.holdRenders = false;
+        r.audio.finishRenders();
+        r.time.runDue();
+        QVERIFY(first.isDone() && !first.failed());
+        QVERIFY(second.isDone() && !second.failed());
+        if (thenStop) {
+            QVERIFY(r.audio.log.filter("load").isEmpty());
+            QVERIFY(!r.engine.hasMainVoice());
+        } else {
+            QCOMPARE(r.audio.log, QStringList({"load measure_1.wav", "stream 1"}));
+            QCOMPARE(r.audio.sounds.at(1).wav, ClickSynth::buildMeasureWav(measure(130)));
+        }
+    }
+
+    // A measure that cannot be rendered fails its start, off the UI thread as well.
+    void unrenderableMeasureFailsTheStart() {
+        Rig r;
+        MeasureSound broken = measure();
+        broken.beats = 0;
+        Completion started = r.engine.start(broken);
+        r.time.runDue();
+        QVERIFY(started.failed());
+        QVERIFY(r.audio.log.filter("load").isEmpty());
+        QVERIFY(!r.engine.hasMainVoice());
+    }
+
+    // Parts rendered late: one that cannot be rendered ends the timeline there; the play
+    // fails only when nothing of it can be rendered.
+    void timelineRenderedLateStopsAtAnUnrenderablePart_data() {
+        QTest::addColumn<int>("countInBeats");
+        QTest::addColumn<int>("loopBeats");
+        QTest::addColumn<int>("loads");
+        QTest::addRow("both render") << 4 << 4 << 2;
+        QTest::addRow("loop cannot") << 4 << 0 << 1;
+        QTest::addRow("count-in cannot") << 0 << 4 << 0;
+    }
+    void timelineRenderedLateStopsAtAnUnrenderablePart() {
+        QFETCH(int, countInBeats);
+        QFETCH(int, loopBeats);
+        QFETCH(int, loads);
+        Rig r;
+        MeasureSound loop = measure();
+        loop.beats = loopBeats;
+        Completion played = r.engine.play(
+            {TimelinePart::countInLater(countInBeats, 120), TimelinePart::loopLater(loop)});
+        r.time.runDue();
+        QVERIFY(played.isDone());
+        QCOMPARE(played.failed(), loads == 0);
+        QCOMPARE(r.audio.log.filter("load").size(), loads);
+        QCOMPARE(r.engine.hasMainVoice(), loads > 0);
+        if (loads > 0)
+            QCOMPARE(r.audio.sounds.begin()->second.wav, ClickSynth::buildCountInWav(4, 120));
+    }
+
     // Without a position from the device the display runs on a stopwatch from the
     // stream's start. A new sound on a playing voice keeps the voice: it is heard from
     // the next beat not yet queued (1 s here, 700 ms + 200 ms of look-ahead), and the

@@ -22,6 +22,7 @@ public:
     int failPlays = 0;        // the next N plays return an invalid handle
     bool throwOnPlay = false; // plays raise an error instead
     bool holdLoads = false;   // loads stay pending until completeLoads()
+    bool holdRenders = false; // work sent to executor() waits for finishRenders()
     QString failLoadWith;     // non-empty: loads fail with this message
     double globalVolume = -1;
     const Clock* clock = nullptr;
@@ -74,6 +75,34 @@ public:
         }
         return f;
     }
+    // Work the engine sent off its own thread, held back while holdRenders is set.
+    class HeldExecutor final : public Executor {
+    public:
+        explicit HeldExecutor(const bool& hold) : hold_(hold) {}
+        void run(std::function<void()> work, std::function<void()> done) override {
+            if (!hold_) {
+                work();
+                done();
+                return;
+            }
+            held.push_back({std::move(work), std::move(done)});
+        }
+        std::vector<std::pair<std::function<void()>, std::function<void()>>> held;
+
+    private:
+        const bool& hold_;
+    };
+    HeldExecutor heldExecutor{holdRenders};
+    Executor& executor() override { return heldExecutor; }
+    void finishRenders() {
+        auto work = std::move(heldExecutor.held);
+        heldExecutor.held.clear();
+        for (auto& [run, done] : work) {
+            run();
+            done();
+        }
+    }
+
     void completeLoads() {
         auto loads = std::move(pending);
         pending.clear();

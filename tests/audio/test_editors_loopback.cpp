@@ -13,6 +13,7 @@
 #include "support/recording_wake_lock.h"
 #include "support/recording_window_manager.h"
 #include "support/scripted_questions.h"
+#include "support/mix_analysis.h"
 
 #include <QTest>
 #include <cmath>
@@ -61,26 +62,6 @@ struct LoopbackHome {
         return mix;
     }
 };
-
-QList<qint64> onsets(const std::vector<float>& s) {
-    QList<qint64> found;
-    qint64 quietSince = -1000;
-    for (qint64 i = 0; i < qint64(s.size()); ++i) {
-        if (std::fabs(s[size_t(i)]) > 1e-4f) {
-            if (i - quietSince > 500)
-                found << i - 1;
-            quietSince = i;
-        }
-    }
-    return found;
-}
-
-float peak(const std::vector<float>& s, size_t from = 0) {
-    float p = 0;
-    for (size_t i = from; i < s.size(); ++i)
-        p = std::max(p, std::fabs(s[i]));
-    return p;
-}
 
 } // namespace
 

@@ -3,12 +3,14 @@
 #include "audio/metronome_engine.h"
 #include "audio/openal_device.h"
 #include "core/manual_time.h"
+#include "support/mix_analysis.h"
 
 #include <QTest>
 #include <cmath>
 #include <cstring>
 
 using namespace pv;
+using namespace pv::test;
 
 namespace {
 
@@ -28,26 +30,6 @@ std::vector<float> decoded(const QByteArray& wav) {
         out[i] = float(v) / 32768.0f;
     }
     return out;
-}
-
-QList<qint64> onsets(const std::vector<float>& s, qint64 offset = 0) {
-    QList<qint64> found;
-    qint64 quietSince = -1000;
-    for (qint64 i = 0; i < qint64(s.size()); ++i) {
-        if (std::fabs(s[size_t(i)]) > 1e-4f) {
-            if (i - quietSince > 500)
-                found << offset + i - 1;
-            quietSince = i;
-        }
-    }
-    return found;
-}
-
-float peak(const std::vector<float>& s, size_t from = 0) {
-    float p = 0;
-    for (size_t i = from; i < s.size(); ++i)
-        p = std::max(p, std::fabs(s[i]));
-    return p;
 }
 
 struct Rig {

@@ -1,18 +1,10 @@
 // The editors' changes as the real OpenAL Soft mixer plays them, rendered offline through
 // its loopback device: the home state drives the engine exactly as in the program.
 #include "audio/openal_device.h"
-#include "core/manual_time.h"
-#include "core/random_source.h"
 #include "home/editors.h"
 #include "home/home_page_state.h"
 #include "home/transport.h"
-#include "practice/practice_store.h"
-#include "settings/recording_store.h"
-#include "support/manual_frame_ticker.h"
-#include "support/recording_url_opener.h"
-#include "support/recording_wake_lock.h"
-#include "support/recording_window_manager.h"
-#include "support/scripted_questions.h"
+#include "support/home_world.h"
 #include "support/mix_analysis.h"
 
 #include <QTest>
@@ -25,19 +17,9 @@ namespace {
 
 constexpr qint64 beat = 22050; // one beat at 120 BPM, 44,100 samples a second
 
-struct LoopbackHome {
-    ManualTime time;
+struct LoopbackHome : HomeWorld {
     OpenAlDevice audio{OpenAlDevice::Mode::Loopback};
-    ManualFrameTicker ticker;
-    RecordingWindowManager window;
-    RecordingWakeLock wakeLock;
-    RecordingStore store;
-    PracticeStore practiceLog{QString(), time};
-    ScriptedQuestions questions;
-    SeededRandom random{1};
-    RecordingUrlOpener urls;
-    HomePageState home{HomeServices{audio, time, time, ticker, window, wakeLock, store, practiceLog,
-                                    questions, random, urls}};
+    HomePageState home{services(audio)};
     Editors& editors = *home.editors();
 
     LoopbackHome() {

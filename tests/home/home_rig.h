@@ -1,43 +1,23 @@
 #pragma once
 
-#include "core/manual_time.h"
-#include "core/random_source.h"
 #include "home/home_page_state.h"
 #include "home/tabs.h"
 #include "home/trainer_run.h"
 #include "home/transport.h"
 #include "home/window_modes.h"
-#include "practice/practice_store.h"
-#include "settings/recording_store.h"
-#include "support/manual_frame_ticker.h"
-#include "support/recording_url_opener.h"
-#include "support/recording_wake_lock.h"
-#include "support/recording_window_manager.h"
+#include "support/home_world.h"
 #include "support/scripted_audio_device.h"
-#include "support/scripted_questions.h"
 
 #include <QRegularExpression>
 #include <functional>
 
 namespace pv::test {
 
-// The home screen on virtual time: a scripted audio device, a frame ticker driven by the
-// test, a window manager and wake lock that only record, and an in-memory store that
-// records every key written. Engine steps run once time moves (runDue/advance).
-struct HomeRig {
-    ManualTime time;
+// The home screen on virtual time with a scripted audio device (see HomeWorld for the rest).
+// Engine steps run once time moves (runDue/advance).
+struct HomeRig : HomeWorld {
     ScriptedAudioDevice audio;
-    ManualFrameTicker ticker;
-    RecordingWindowManager window;
-    RecordingWakeLock wakeLock;
-    RecordingStore store;
-    // No folder: the practice log reads nothing and writes nothing.
-    PracticeStore practiceLog{QString(), time};
-    ScriptedQuestions questions;
-    SeededRandom random{1};
-    RecordingUrlOpener urls;
-    HomePageState home{HomeServices{audio, time, time, ticker, window, wakeLock, store, practiceLog,
-                                    questions, random, urls}};
+    HomePageState home{services(audio)};
     MetronomeTransport& transport = *home.transport();
     int localeClears = 0;
     int writtenWhenLocaleCleared = -1;

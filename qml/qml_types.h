@@ -2,6 +2,7 @@
 
 #include "home/editors.h"
 #include "home/home_page_state.h"
+#include "home/practice_setup.h"
 #include "home/tabs.h"
 #include "home/trainer_run.h"
 #include "home/transport.h"
@@ -50,6 +51,13 @@ struct EditorsForeign {
     Q_GADGET
     QML_FOREIGN(pv::Editors)
     QML_NAMED_ELEMENT(Editors)
+    QML_UNCREATABLE("A part of the home state")
+};
+
+struct PracticeSetupForeign {
+    Q_GADGET
+    QML_FOREIGN(pv::PracticeSetup)
+    QML_NAMED_ELEMENT(PracticeSetup)
     QML_UNCREATABLE("A part of the home state")
 };
 

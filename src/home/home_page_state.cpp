@@ -2,6 +2,7 @@
 
 #include "core/frame_ticker.h"
 #include "editors.h"
+#include "practice_setup.h"
 #include "tabs.h"
 #include "trainer_run.h"
 #include "transport.h"
@@ -14,7 +15,7 @@ HomePageState::HomePageState(const HomeServices& services, QObject* parent)
       engine_(services.audio, services.clock, services.scheduler),
       transport_(new MetronomeTransport(*this)), trainer_(new TrainerRun(*this)),
       tabs_(new HomeTabs(*this)), windowModes_(new WindowModes(*this)),
-      editors_(new Editors(*this)) {}
+      editors_(new Editors(*this)), practiceSetup_(new PracticeSetup(*this)) {}
 
 HomePageState::~HomePageState() {
     if (!disposed())

@@ -17,6 +17,7 @@ class TrainerRun;
 class HomeTabs;
 class WindowModes;
 class Editors;
+class PracticeSetup;
 
 // The home screen's state: the root that every part of the screen shares.
 //
@@ -29,6 +30,7 @@ class Editors;
 //   tabs         the selected tab and the tab change in progress
 //   windowModes  the close handler, the wake lock and always-on-top
 //   editors      the cancellable settings editors and the rules of their controls
+//   practiceSetup the trainer settings (duration, range, smoothness) and their plan summary
 class HomePageState : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("home/transport.h")
@@ -36,11 +38,13 @@ class HomePageState : public QObject {
     Q_MOC_INCLUDE("home/tabs.h")
     Q_MOC_INCLUDE("home/window_modes.h")
     Q_MOC_INCLUDE("home/editors.h")
+    Q_MOC_INCLUDE("home/practice_setup.h")
     Q_PROPERTY(pv::MetronomeTransport* transport READ transport CONSTANT)
     Q_PROPERTY(pv::TrainerRun* trainer READ trainer CONSTANT)
     Q_PROPERTY(pv::HomeTabs* tabs READ tabs CONSTANT)
     Q_PROPERTY(pv::WindowModes* windowModes READ windowModes CONSTANT)
     Q_PROPERTY(pv::Editors* editors READ editors CONSTANT)
+    Q_PROPERTY(pv::PracticeSetup* practiceSetup READ practiceSetup CONSTANT)
     Q_PROPERTY(int bpm READ bpm NOTIFY bpmChanged)
     Q_PROPERTY(int minBpm READ minBpm CONSTANT)
     Q_PROPERTY(int maxBpm READ maxBpm CONSTANT)
@@ -102,6 +106,7 @@ public:
     HomeTabs* tabs() const { return tabs_; }
     WindowModes* windowModes() const { return windowModes_; }
     Editors* editors() const { return editors_; }
+    PracticeSetup* practiceSetup() const { return practiceSetup_; }
 
     // Shared state, read by the views and the parts.
     int bpm() const { return settings_.bpm; }
@@ -167,6 +172,7 @@ private:
     HomeTabs* tabs_;
     WindowModes* windowModes_;
     Editors* editors_;
+    PracticeSetup* practiceSetup_;
 };
 
 } // namespace pv

@@ -1,16 +1,33 @@
 #pragma once
 
+#include "audio/metronome_engine.h"
 #include "core/async.h"
+#include "core/scheduler.h"
 #include "practice/practice_plan.h"
+#include "settings/stored_settings.h"
 
 #include <QObject>
+#include <deque>
 #include <memory>
+#include <optional>
 
 namespace pv {
 
 class HomePageState;
 
-// The tempo trainer's run: the active plan and the pause/resume toggle in progress.
+// The plan the trainer settings describe: start and target rounded, the minutes, the
+// smoothness and the meter's beats.
+PracticePlan buildPlan(const HomeSettings& settings);
+
+// The tempo trainer's run: plays a plan stage by stage, with a one-measure count-in at the
+// new tempo before each speed change, pauses and resumes on the bar line, and ends by
+// stopping or by holding the final tempo.
+//
+// The state moves on millisecond timers, each armed from the heard position of the sound
+// it belongs to; the sound does not wait for them. What follows the sounding part (the
+// count-in, the next stage, the final loop) is handed to the engine a few seconds ahead,
+// placed at the exact sample where the sounding part ends, so every seam is sample-exact
+// whenever the timers fire.
 //
 // A run is told apart by identity, not by its settings: every start and every end of a
 // run makes the tickets of the runs before it stale, so a continuation of a stopped run
@@ -19,15 +36,72 @@ class TrainerRun : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool planActive READ planActive NOTIFY planActiveChanged)
     Q_PROPERTY(bool transportBusy READ transportBusy NOTIFY transportBusyChanged)
+    Q_PROPERTY(int stepIndex READ stepIndex NOTIFY positionChanged)
+    Q_PROPERTY(Phase phase READ phase NOTIFY positionChanged)
+    Q_PROPERTY(int stageCount READ stageCount NOTIFY planActiveChanged)
+    Q_PROPERTY(int stageMeasures READ stageMeasures NOTIFY positionChanged)
+    Q_PROPERTY(int firstBpm READ firstBpm NOTIFY planActiveChanged)
+    Q_PROPERTY(int lastBpm READ lastBpm NOTIFY planActiveChanged)
+    Q_PROPERTY(int planSeconds READ planSeconds NOTIFY planActiveChanged)
+    Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY remainingSecondsChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY remainingSecondsChanged)
+    Q_PROPERTY(int measuresLeft READ measuresLeft NOTIFY measuresChanged)
+    Q_PROPERTY(bool lastMeasure READ lastMeasure NOTIFY measuresChanged)
+    // A count-in (before a stage or before resuming) is sounding.
+    Q_PROPERTY(bool banner READ banner NOTIFY bannerChanged)
 
 public:
+    enum class Phase { playing, countIn, sustain };
+    Q_ENUM(Phase)
+
+    // Stages (and rests of stages) longer than this are looped one measure at a time
+    // instead of being rendered whole.
+    static constexpr int longestRenderedSeconds = 120;
+    // How far ahead of the heard position the engine is given what follows.
+    static constexpr qint64 feedAheadMicros = 3'000'000;
+    static constexpr Millis autoCloseDelay{5000};
+
     explicit TrainerRun(HomePageState& home);
+    ~TrainerRun() override;
 
     bool planActive() const { return plan_ != nullptr; }
     // The active plan, or null in metronome mode.
     const PracticePlan* plan() const { return plan_.get(); }
     // A pause/resume toggle is being carried out.
     bool transportBusy() const { return transportBusy_; }
+    int stepIndex() const { return stepIndex_; }
+    Phase phase() const { return phase_; }
+    std::optional<Phase> resumePhase() const { return resumePhase_; }
+    int stageCount() const { return plan_ ? int(plan_->steps().size()) : 0; }
+    int stageMeasures() const;
+    int firstBpm() const;
+    int lastBpm() const;
+    int planSeconds() const;
+    int remainingSeconds() const { return remainingSeconds_; }
+    double progress() const;
+    int measuresLeft() const { return measuresLeft_; }
+    bool lastMeasure() const { return lastMeasure_; }
+    bool banner() const;
+    qint64 completedStepsMs() const { return completedStepsMs_; }
+    qint64 stepPlayedMs() const { return stepPlayedMs_; }
+    bool countInOnResume() const { return countInOnResume_; }
+    bool stepTimerPending() const { return stepTimer_ && stepTimer_->isActive(); }
+
+    // The Start button and Space on the trainer tab; stage 0 starts at once.
+    Q_INVOKABLE void startPractice();
+    // Pauses or resumes; only while running and no toggle is under way.
+    Q_INVOKABLE void togglePause();
+    Completion togglePauseAsync();
+    // Ends the run; nothing sounds afterwards and `bpm` keeps the last stage tempo.
+    Q_INVOKABLE void stopPractice();
+    // The next resume plays a count-in even with the count-in switched off.
+    void requestCountInOnResume() { countInOnResume_ = true; }
+    // Re-plans the running stage with the current sound settings, from its next measure.
+    void restartStageAudio();
+    // The trainer's half of a frame: progress values, and the sound handed ahead.
+    void tick();
+    // Teardown: no timer of the run fires afterwards.
+    void cancelTimers();
 
     // Makes `plan` the active run; the returned ticket stays current until the run ends
     // or another begins.
@@ -42,11 +116,97 @@ public:
 signals:
     void planActiveChanged();
     void transportBusyChanged();
+    void positionChanged();
+    void remainingSecondsChanged();
+    void measuresChanged();
+    void bannerChanged();
 
 private:
+    // One piece of sound handed to the engine: a count-in, (the rest of) a stage, or the
+    // final loop, with the tag the engine reports its heard position by.
+    struct Segment {
+        enum class Kind { countIn, stage, sustain } kind;
+        int step = 0;          // the stage it belongs to (the stage it leads into, for a count-in)
+        int fromMeasure = 0;   // a stage's sound starts at this measure of the stage
+        std::optional<Phase> resumeInto; // a count-in before resuming: what follows it
+        int tag = 0;
+        qint64 frames = 0;     // 0: loops until replaced
+    };
+
+    const PracticeStep& step(int index) const { return plan_->steps()[size_t(index)]; }
+    MeasureSound soundAt(int bpm) const;
+    // The parts of `segment`, tagged, and the segments planned after it until the run ends
+    // or loops; `first` tells what the segment continues from.
+    TimelinePart partFor(const Segment& segment) const;
+    Segment stageSegment(int stepIndex, int fromMeasure) const;
+    Segment countInSegment(int stepIndex, std::optional<Phase> resumeInto) const;
+    Segment sustainSegment() const;
+    // What follows `segment` when nothing interrupts: the next stage's count-in or the stage,
+    // the final loop, or nothing.
+    std::optional<Segment> segmentAfter(const Segment& segment) const;
+    qint64 segmentMicros(const Segment& segment) const;
+
+    // Plays `segment` from silence (or over what sounds, from its next beat).
+    Async playSegment(Segment segment, RequestGuard::Ticket ticket);
+    // Takes `segment` as the current sound when it is the one already handed ahead;
+    // otherwise plays it. Returns once it is placed in the engine.
+    Async adopt(Segment segment, RequestGuard::Ticket ticket);
+    // Hands the engine what follows, a few seconds ahead of the heard position.
+    void feedAhead();
+    Async appendNext(RequestGuard::Ticket ticket);
+
+    // Signed heard time of the current sound since its start, and its value with the
+    // time before the sound is heard counted as 0.
+    qint64 heardIntoCurrentMicros() const;
+    qint64 stagePlayedMs() const;
+
+    Async startPracticeAsync();
+    Async playPracticeStep(int index, RequestGuard::Ticket ticket);
+    void onPracticeStepEnd(int index);
+    Async startCountIn(int index, RequestGuard::Ticket ticket);
+    Async enterSustain(RequestGuard::Ticket ticket);
+    Async resumePractice(bool withCountIn, RequestGuard::Ticket ticket);
+    Async startPracticeResumeCountIn(Phase into, RequestGuard::Ticket ticket);
+    void finishPracticeResumeCountIn(int index, Phase into);
+    Async continuePracticePhase(Phase phase, RequestGuard::Ticket ticket);
+    Async playPracticeRemainder(RequestGuard::Ticket ticket);
+    Async restartStageAudioAsync(RequestGuard::Ticket ticket);
+    Async toggleAsync();
+    // Arms the stage or count-in timer for the current sound, `lengthMs` long from its start.
+    void armStepTimer(qint64 lengthMs, std::function<void()> onEnd);
+    // The common check after every wait: the same run, not paused, the same stage and the
+    // same resume phase as when the step began.
+    bool stillCurrent(const RequestGuard::Ticket& ticket, int index,
+                      std::optional<Phase> resume) const;
+    void setPosition(int index, Phase phase, std::optional<Phase> resume);
+    void setMeasures(int left, bool last);
+    void setRemaining(int seconds);
+    void setTransportBusy(bool busy);
+    void setBpm(int bpm);
+    void showDoneDialog();
+
+    HomePageState& home_;
     std::shared_ptr<const PracticePlan> plan_;
     RequestGuard runs_;
     bool transportBusy_ = false;
+    int stepIndex_ = 0;
+    Phase phase_ = Phase::playing;
+    std::optional<Phase> resumePhase_;
+    int remainingSeconds_ = 0;
+    int measuresLeft_ = 0;
+    bool lastMeasure_ = false;
+    bool bannerShown_ = false;
+    qint64 completedStepsMs_ = 0;
+    qint64 stepPlayedMs_ = 0;
+    // Before its sound is heard the current step counts as played up to here.
+    qint64 playedFloorMs_ = 0;
+    bool countInOnResume_ = false;
+    TimerHandle stepTimer_;
+    // The sound taken as current, and what has been handed to the engine after it.
+    std::optional<Segment> current_;
+    std::deque<Segment> ahead_;
+    bool appending_ = false;
+    int nextTag_ = 1;
 };
 
 } // namespace pv

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace pv {
+
+class HomePageState;
+
+// The trainer settings view's model: the training duration, the start and target tempo,
+// the smoothness, and the summary of the plan they give with the current meter. Every
+// change is a stored setting (rebuild and debounced save).
+class PracticeSetup : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int practiceMinutes READ practiceMinutes NOTIFY changed)
+    Q_PROPERTY(int practiceStart READ practiceStart NOTIFY changed)
+    Q_PROPERTY(int practiceEnd READ practiceEnd NOTIFY changed)
+    Q_PROPERTY(double smoothness READ smoothness NOTIFY changed)
+    // Localisation key of the smoothness readout: smoothnessStepped / Medium / Smooth.
+    Q_PROPERTY(QString smoothnessKey READ smoothnessKey NOTIFY changed)
+    // The plan the settings give: BPM added per stage, number of stages, total as m:ss.
+    Q_PROPERTY(int stepIncrement READ stepIncrement NOTIFY changed)
+    Q_PROPERTY(int stageCount READ stageCount NOTIFY changed)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY changed)
+
+public:
+    static constexpr int minMinutes = 1;
+    static constexpr int maxMinutes = 30;
+    static constexpr int minRangeBpm = 20;
+    static constexpr int maxRangeBpm = 400;
+
+    explicit PracticeSetup(HomePageState& home);
+
+    int practiceMinutes() const;
+    int practiceStart() const;
+    int practiceEnd() const;
+    double smoothness() const;
+    QString smoothnessKey() const;
+    int stepIncrement() const;
+    int stageCount() const;
+    QString totalText() const;
+
+    Q_INVOKABLE void setPracticeMinutes(double minutes);
+    // The only writers of the range: a start above the target pushes the target up, a
+    // target below the start pulls the start down; both clamp to 20..400.
+    Q_INVOKABLE void setPracticeStart(int bpm);
+    Q_INVOKABLE void setPracticeEnd(int bpm);
+    Q_INVOKABLE void setSmoothness(double value);
+
+    // "m:ss": whole minutes without leading zeros, seconds as two digits (304 -> 5:04).
+    Q_INVOKABLE static QString formatSeconds(int seconds);
+
+signals:
+    void changed();
+
+private:
+    HomePageState& home_;
+};
+
+} // namespace pv

@@ -206,7 +206,7 @@ int MetronomeEngine::startStream(const Timeline& timeline, const std::vector<int
     plan_.clear();
     origins_.clear();
     queuedUntil_ = 0;
-    placeFrom(0, timeline, sounds);
+    placeFrom(0, 0, timeline, sounds);
     streamClock_.reset();
     streamClock_.start();
     // With the beats the dial logs, lines a recording of the output up with the screen;
@@ -229,20 +229,22 @@ qint64 MetronomeEngine::Placed::end() const {
     return std::min(planned, until);
 }
 
-void MetronomeEngine::placeFrom(qint64 at, const Timeline& timeline,
+void MetronomeEngine::placeFrom(qint64 start, qint64 cut, const Timeline& timeline,
                                 const std::vector<int>& sounds) {
-    // What was planned from `at` on gives way; its sounds are freed.
+    // What was planned from `cut` on gives way; its sounds are freed.
     for (auto it = plan_.begin(); it != plan_.end();) {
-        if (it->start >= at) {
+        if (it->from >= cut) {
             std::erase(main_.sounds, it->sound);
             audio_.releaseSound(it->sound);
             it = plan_.erase(it);
         } else {
-            it->until = std::min(it->until, at);
+            it->until = std::min(it->until, cut);
             ++it;
         }
     }
-    qint64 start = at;
+    while (!origins_.empty() && origins_.back().frame >= cut)
+        origins_.pop_back();
+    qint64 at = start;
     for (size_t i = 0; i < timeline.size() && i < sounds.size(); ++i) {
         const TimelinePart& part = timeline[i];
         const qint64 frames = ClickSynth::wavFrames(part.wav);
@@ -251,23 +253,81 @@ void MetronomeEngine::placeFrom(qint64 at, const Timeline& timeline,
                 ? std::min<qint64>(ClickSynth::samplesPerMeasure(part.beats, part.bpm), frames)
                 : frames;
         // An empty sound is placed as played once, so that nothing loops on nothing.
-        plan_.push_back({sounds[i], part.wav, start, frames, std::max<qint64>(measure, 1), part.bpm,
-                         part.beats, frames == 0 ? 1 : part.repeats,
-                         std::numeric_limits<qint64>::max()});
+        const Placed placed{sounds[i],
+                            part.wav,
+                            at,
+                            frames,
+                            std::max<qint64>(measure, 1),
+                            part.bpm,
+                            part.beats,
+                            frames == 0 ? 1 : part.repeats,
+                            std::numeric_limits<qint64>::max(),
+                            part.tag,
+                            std::max(at, cut)};
+        if (placed.end() <= cut) {
+            // Wholly skipped: the later start landed beyond it.
+            std::erase(main_.sounds, placed.sound);
+            audio_.releaseSound(placed.sound);
+        } else {
+            plan_.push_back(placed);
+            // The display counts from the part's own start, also where it is entered late,
+            // so its beats keep their places.
+            const Origin origin{at, part.bpm, part.beats, part.tag};
+            const auto later =
+                std::upper_bound(origins_.begin(), origins_.end(), at,
+                                 [](qint64 frame, const Origin& o) { return frame < o.frame; });
+            origins_.insert(later, origin);
+        }
         if (part.repeats == 0)
             break; // nothing after a loop is ever reached
-        start += frames * plan_.back().repeats;
+        at += frames * placed.repeats;
     }
-    while (!origins_.empty() && origins_.back().frame >= at)
-        origins_.pop_back();
-    if (!timeline.empty())
-        origins_.push_back({at, timeline.front().bpm, timeline.front().beats});
+}
+
+std::optional<qint64> MetronomeEngine::anchorFrame(const Anchor& anchor) const {
+    if (anchor.fromEnd) {
+        for (const Placed& p : plan_)
+            if (p.tag == anchor.tag && p.repeats > 0)
+                return std::min(p.start + p.frames * p.repeats, p.until) + anchor.offsetFrames;
+        return std::nullopt;
+    }
+    for (const Origin& o : origins_)
+        if (o.tag == anchor.tag)
+            return o.frame + anchor.offsetFrames;
+    return std::nullopt;
+}
+
+qint64 MetronomeEngine::measureStartFrom(const Timeline& timeline, qint64 start, qint64 frame) {
+    qint64 at = start;
+    for (const TimelinePart& part : timeline) {
+        const qint64 frames = ClickSynth::wavFrames(part.wav);
+        if (frames == 0)
+            continue;
+        const qint64 measure =
+            part.bpm > 0
+                ? std::min<qint64>(ClickSynth::samplesPerMeasure(part.beats, part.bpm), frames)
+                : frames;
+        const qint64 length =
+            part.repeats == 0 ? std::numeric_limits<qint64>::max() / 2 : frames * part.repeats;
+        if (frame <= at)
+            return at;
+        if (frame < at + length) {
+            const qint64 intoRepeat = (frame - at) % frames;
+            const qint64 repeatStart = frame - intoRepeat;
+            const qint64 next = (intoRepeat + measure - 1) / measure * measure;
+            return repeatStart + std::min(next, frames);
+        }
+        if (part.repeats == 0)
+            break;
+        at += length;
+    }
+    return std::max(frame, at);
 }
 
 qint64 MetronomeEngine::gridPointFrom(qint64 frame) const {
     for (const Placed& p : plan_) {
-        if (frame < p.start)
-            return p.start;
+        if (frame < p.from)
+            return p.from;
         if (frame >= p.end())
             continue;
         const qint64 intoRepeat = (frame - p.start) % p.frames;
@@ -291,6 +351,10 @@ qint64 MetronomeEngine::gridPointFrom(qint64 frame) const {
     return frame;
 }
 
+bool MetronomeEngine::streamOpen() const {
+    return main_.handle && pumpTimer_ && !plan_.empty();
+}
+
 bool MetronomeEngine::streamAlive() const {
     return main_.handle && pumpTimer_ && !plan_.empty() && queuedUntil_ < plan_.back().end();
 }
@@ -312,7 +376,7 @@ void MetronomeEngine::pump() {
     }
     while (queuedUntil_ < played + lookAheadFrames) {
         const auto part = std::find_if(plan_.begin(), plan_.end(), [this](const Placed& p) {
-            return queuedUntil_ >= p.start && queuedUntil_ < p.end();
+            return queuedUntil_ >= p.from && queuedUntil_ < p.end();
         });
         if (part == plan_.end())
             break;
@@ -325,6 +389,10 @@ void MetronomeEngine::pump() {
         }
         queuedUntil_ += count;
     }
+    // Origins before the one heard now are of no more use.
+    const qint64 heardFrame = heardFromDevice() * ClickSynth::sampleRate / 1'000'000;
+    while (origins_.size() > 1 && origins_[1].frame <= heardFrame)
+        origins_.erase(origins_.begin());
     // Parts wholly queued are copies on the device now; their sounds can go.
     while (plan_.size() > 1 && plan_.front().end() <= queuedUntil_) {
         std::erase(main_.sounds, plan_.front().sound);
@@ -364,21 +432,36 @@ qint64 MetronomeEngine::heardFromDevice() const {
     return std::clamp(now + seen_.lead, reported, reported + seen_.step);
 }
 
+namespace {
+qint64 framesToMicros(qint64 frames) {
+    return frames * 1'000'000 / ClickSynth::sampleRate;
+}
+} // namespace
+
 PlayPosition MetronomeEngine::playPosition() const {
     if (!main_.handle || origins_.empty())
         return {};
-    const auto toMicros = [](qint64 frames) { return frames * 1'000'000 / ClickSynth::sampleRate; };
-    qint64 heardMicros = heardFromDevice();
+    const qint64 heardMicros = heardFromDevice();
     // The newest sound counts once it is heard; until then the one still sounding does.
     auto origin = origins_.begin();
     for (auto it = origins_.begin(); it != origins_.end(); ++it)
-        if (toMicros(it->frame) <= heardMicros)
+        if (framesToMicros(it->frame) <= heardMicros)
             origin = it;
     PlayPosition result;
-    result.micros = heardMicros - toMicros(origin->frame);
+    result.micros = heardMicros - framesToMicros(origin->frame);
     result.bpm = origin->bpm;
     result.beats = origin->bpm > 0 ? origin->beats : 0;
+    result.tag = origin->tag;
     return result;
+}
+
+std::optional<qint64> MetronomeEngine::heardMicrosSince(int tag) const {
+    if (!main_.handle || tag == 0)
+        return std::nullopt;
+    for (const Origin& o : origins_)
+        if (o.tag == tag)
+            return heardFromDevice() - framesToMicros(o.frame);
+    return std::nullopt;
 }
 
 bool MetronomeEngine::continuesIntoLoop(const QByteArray& wav) const {
@@ -396,7 +479,8 @@ Completion MetronomeEngine::start(const MeasureSound& sound) {
     });
 }
 
-Async MetronomeEngine::renderThenPlay(Timeline timeline, int g, bool keepSameLoop) {
+Async MetronomeEngine::renderThenPlay(Timeline timeline, int g, bool keepSameLoop,
+                                      std::optional<Anchor> anchor) {
     // A request overtaken before or while it renders never plays, so it need not render.
     if (main_.generation != g)
         co_return;
@@ -435,7 +519,7 @@ Async MetronomeEngine::renderThenPlay(Timeline timeline, int g, bool keepSameLoo
         if (!ticket.ownerAlive() || main_.generation != g)
             co_return;
     }
-    const Completion played = playMain(std::move(timeline), g, keepSameLoop);
+    const Completion played = playMain(std::move(timeline), g, keepSameLoop, anchor);
     co_await played;
     if (played.failed())
         throw Error(played.error());
@@ -452,17 +536,42 @@ Completion MetronomeEngine::play(Timeline timeline) {
     return enqueue([this, timeline, g] { return renderThenPlay(timeline, g, false).completion(); });
 }
 
-Async MetronomeEngine::playMain(Timeline timeline, int g, bool keepSameLoop) {
+// Neither of these overtakes what was asked before it: they continue it, in order.
+Completion MetronomeEngine::append(Timeline timeline, int afterTag) {
+    const int g = main_.generation;
+    if (timeline.empty())
+        return Completion::completed();
+    return enqueue([this, timeline, g, afterTag] {
+        return renderThenPlay(timeline, g, false, Anchor{afterTag, 0, true}).completion();
+    });
+}
+
+Completion MetronomeEngine::replaceAligned(Timeline timeline, int tag, qint64 offsetFrames) {
+    const int g = main_.generation;
+    if (timeline.empty())
+        return Completion::completed();
+    return enqueue([this, timeline, g, tag, offsetFrames] {
+        return renderThenPlay(timeline, g, false, Anchor{tag, offsetFrames, false}).completion();
+    });
+}
+
+Async MetronomeEngine::playMain(Timeline timeline, int g, bool keepSameLoop,
+                                std::optional<Anchor> anchor) {
     const auto ticket = life_.current();
     if (keepSameLoop && timeline.size() == 1 && continuesIntoLoop(timeline.front().wav)) {
         // The loop is already planned right after what sounds now (a count-in): the audio
         // stays as it is, and the display counts from the loop's start.
         const Placed& loop = plan_.back();
         if (origins_.empty() || origins_.back().frame < loop.start)
-            origins_.push_back({loop.start, loop.bpm, loop.beats});
+            origins_.push_back({loop.start, loop.bpm, loop.beats, loop.tag});
         co_return;
     }
-    if (streamAlive()) {
+    const auto anchored = [&]() -> std::optional<qint64> {
+        if (!anchor || !streamOpen())
+            return std::nullopt;
+        return anchorFrame(*anchor);
+    };
+    if (streamOpen() && (!anchor || anchored())) {
         auto sounds = std::make_shared<std::vector<int>>();
         const Completion loaded = loadParts(main_, timeline, g, sounds);
         co_await loaded;
@@ -470,11 +579,22 @@ Async MetronomeEngine::playMain(Timeline timeline, int g, bool keepSameLoop) {
             throw Error(loaded.error());
         if (!ticket.ownerAlive() || sounds->empty())
             co_return;
-        if (streamAlive()) {
+        if (const auto start = anchored()) {
+            // What is queued is committed: an aligned sound takes over at its own first
+            // measure start after it, an appended one right where its part ends.
+            const qint64 cut = measureStartFrom(timeline, *start, std::max(*start, queuedUntil_));
+            if (cut != *start)
+                qCDebug(lcAudio) << "Aligned sound enters" << cut - *start << "frames late";
+            placeFrom(*start, cut, timeline, *sounds);
+            main_.sounds.insert(main_.sounds.end(), sounds->begin(), sounds->end());
+            pump();
+            co_return;
+        }
+        if (!anchor && streamOpen()) {
             // What is queued is committed; the new sound takes over at the first beat of the
             // sounding pulse after it.
             const qint64 at = gridPointFrom(queuedUntil_);
-            placeFrom(at, timeline, *sounds);
+            placeFrom(at, at, timeline, *sounds);
             main_.sounds.insert(main_.sounds.end(), sounds->begin(), sounds->end());
             pump();
             co_return;

@@ -29,6 +29,8 @@ struct TimelinePart {
     // When set, makes `wav` away from the UI thread just before the part is loaded. A part
     // that cannot be made ends the timeline there.
     std::function<QByteArray()> render;
+    // Names the part for playPosition() and heardMicrosSince(); 0 for none.
+    int tag = 0;
 
     // A measure that loops until replaced.
     static TimelinePart loop(const MeasureSound& sound);
@@ -48,6 +50,7 @@ struct PlayPosition {
     qint64 micros = 0;
     int bpm = 0;
     int beats = 0;
+    int tag = 0; // of the part heard
 };
 
 // The only component that talks to the audio engine. Three independent voices: main
@@ -72,6 +75,15 @@ public:
     // is not yet committed to the device, so the new sound keeps the old grid: no double
     // click and no gap longer than one old beat.
     Completion play(Timeline timeline);
+    // Plays the timeline right after the part tagged `tag` ends, to the sample: what
+    // follows a sound played once. From silence, or when that part is gone, at once.
+    Completion append(Timeline timeline, int afterTag);
+    // Replaces what sounds with the timeline measure for measure: its first frame lies
+    // `offsetFrames` after the start of the part tagged `tag`, and it takes over at its
+    // first measure start that is not yet committed to the device (skipping into itself
+    // when that is later than its first frame). From silence, or when that part is gone,
+    // it plays at once from its start.
+    Completion replaceAligned(Timeline timeline, int tag, qint64 offsetFrames);
     Completion stop();
     Completion playEffect(const QByteArray& wav);
     Completion playTuner(const QByteArray& wav);
@@ -83,6 +95,9 @@ public:
     // latency, carried on between the device's reports; a stopwatch from the stream's
     // start where the device cannot tell.
     PlayPosition playPosition() const;
+    // The heard time since the start of the part tagged `tag`: negative while it is still
+    // ahead; nothing when no such part is planned or heard.
+    std::optional<qint64> heardMicrosSince(int tag) const;
     double masterVolume() const { return masterVolume_; }
     bool hasMainVoice() const { return main_.handle.has_value(); }
     bool hasTunerVoice() const { return tuner_.handle.has_value(); }
@@ -125,6 +140,8 @@ private:
         int beats;
         int repeats;
         qint64 until;
+        int tag;
+        qint64 from; // plays from here (a later start than `start` skips into the part)
         qint64 end() const;
     };
     // Where the display counts from: the start of a sound, with its tempo and meter.
@@ -132,12 +149,21 @@ private:
         qint64 frame;
         int bpm;
         int beats;
+        int tag;
+    };
+    // Where an aligned or appended timeline is to lie: a tagged part, and a frame offset
+    // from its start (or its end).
+    struct Anchor {
+        int tag;
+        qint64 offsetFrames;
+        bool fromEnd;
     };
 
     Completion enqueue(std::function<Completion()> operation);
     // Renders the parts that are rendered late on the device's executor, then plays the
     // timeline on the main voice unless a newer request overtook it meanwhile.
-    Async renderThenPlay(Timeline timeline, int generation, bool keepSameLoop);
+    Async renderThenPlay(Timeline timeline, int generation, bool keepSameLoop,
+                         std::optional<Anchor> anchor = std::nullopt);
     void runNext();
     Completion sleep(Millis delay);
     // The one play path: release what the voice holds, then load the timeline's sounds and
@@ -151,8 +177,14 @@ private:
     Async loadParts(Voice& voice, Timeline timeline, int generation,
                     std::shared_ptr<std::vector<int>> sounds);
     int startStream(const Timeline& timeline, const std::vector<int>& sounds);
-    // Places the parts from frame `at` on, cutting what was planned there.
-    void placeFrom(qint64 at, const Timeline& timeline, const std::vector<int>& sounds);
+    // Lays the parts out from frame `start` and lets them play from frame `cut` (>= start)
+    // on, cutting what was planned there; parts wholly before `cut` are skipped.
+    void placeFrom(qint64 start, qint64 cut, const Timeline& timeline,
+                   const std::vector<int>& sounds);
+    // The frame an anchor names, when its part is still known.
+    std::optional<qint64> anchorFrame(const Anchor& anchor) const;
+    // The first measure start of `timeline`, laid out from `start`, at or after `frame`.
+    static qint64 measureStartFrom(const Timeline& timeline, qint64 start, qint64 frame);
     // The first grid point of the planned sound at or after `frame`.
     qint64 gridPointFrom(qint64 frame) const;
     // Tops the stream up to the look-ahead and frees what has played.
@@ -160,10 +192,13 @@ private:
     // Heard position on the stream in microseconds, moving on between the device's reports.
     qint64 heardFromDevice() const;
     bool streamAlive() const;
+    // The main stream is open and still being fed or played.
+    bool streamOpen() const;
     bool continuesIntoLoop(const QByteArray& wav) const;
     // The one release path: take the voice's handles, stop the voice, free the sound.
     Async release(Voice& voice);
-    Async playMain(Timeline timeline, int generation, bool keepSameLoop);
+    Async playMain(Timeline timeline, int generation, bool keepSameLoop,
+                   std::optional<Anchor> anchor);
     Async stopCurrent();
     Async stopEffect();
     Async playEffectOp(QByteArray wav, int generation);

@@ -149,9 +149,10 @@ private slots:
         QCOMPARE(onsets(r.mix), want);
         QVERIFY(worstDifference(r.mix, 0, countIn, 0, n) < 1e-4f);
         QVERIFY(worstDifference(r.mix, n, loop, 0, r.frame() - n) < 1e-4f);
-        // The display counts from the loop's first downbeat once it is heard.
+        // The display counts from the loop's first downbeat once it is heard, whether or not
+        // the loop was asked for again.
         const PlayPosition heard = r.engine.playPosition();
-        QCOMPARE(heard.micros, micros(r.frame()) - micros(loopAskedAtMs >= 0 ? n : 0));
+        QCOMPARE(heard.micros, micros(r.frame()) - micros(n));
         QCOMPARE(heard.bpm, bpm);
         QCOMPARE(r.audio.soundCount(), 1); // the count-in, wholly queued, is freed
     }
@@ -176,6 +177,73 @@ private slots:
         const std::vector<float> loop = decoded(ClickSynth::buildMeasureWav(second));
         QVERIFY(worstDifference(r.mix, 2 * a + b, loop, 0, r.frame() - 2 * a - b) < 1e-4f);
         QCOMPARE(r.audio.soundCount(), 1);
+    }
+
+    // What follows a sound played once is handed over while it plays, early or in its
+    // last moments (wholly queued already): it starts at the sample where the sound ends.
+    void appendedPartsFollowToTheSample_data() {
+        QTest::addColumn<int>("appendAtMs");
+        QTest::addRow("early") << 300;
+        QTest::addRow("in the last queued moments") << 4700;
+    }
+    void appendedPartsFollowToTheSample() {
+        QFETCH(int, appendAtMs);
+        Rig r;
+        const MeasureSound first = measure(100);
+        const MeasureSound second = measure(130, ClickTimbre::wood);
+        TimelinePart stage{ClickSynth::buildStepWav(first, 2), 100, 4, 1};
+        stage.tag = 1;
+        r.engine.play({stage});
+        r.time.runDue();
+        r.play(appendAtMs);
+        TimelinePart countIn = TimelinePart::countIn(4, 130);
+        countIn.tag = 2;
+        TimelinePart next{ClickSynth::buildStepWav(second, 3), 130, 4, 1};
+        next.tag = 3;
+        r.engine.append({countIn, next}, 1);
+        r.time.runDue();
+        r.play(9000 - appendAtMs);
+        const qint64 a = ClickSynth::samplesPerMeasure(4, 100);
+        const qint64 b = ClickSynth::samplesPerMeasure(4, 130);
+        QList<qint64> want = loopClicks(first, 0, 2 * a);
+        want += loopClicks(second, 2 * a, r.frame());
+        QCOMPARE(onsets(r.mix), want);
+        QCOMPARE(r.engine.playPosition().tag, 3);
+        QCOMPARE(*r.engine.heardMicrosSince(3), micros(r.frame()) - micros(2 * a + b));
+    }
+
+    // A live sound change from the next measure: the new sound lies on the stage's
+    // measures, so the stage keeps its length and the pulse its place; a request too late
+    // for that measure takes the one after, entering its own sound there.
+    void alignedReplacementKeepsTheMeasures_data() {
+        QTest::addColumn<int>("askedAtMs");
+        QTest::addColumn<int>("fromMeasure");
+        QTest::addColumn<int>("landsAtMeasure");
+        QTest::addRow("in time for the next measure") << 1300 << 1 << 1;
+        QTest::addRow("too late for it") << 2350 << 1 << 2;
+    }
+    void alignedReplacementKeepsTheMeasures() {
+        QFETCH(int, askedAtMs);
+        QFETCH(int, fromMeasure);
+        QFETCH(int, landsAtMeasure);
+        Rig r;
+        const MeasureSound before = measure(100);
+        const MeasureSound after = measure(100, ClickTimbre::wood);
+        const qint64 n = ClickSynth::samplesPerMeasure(4, 100);
+        TimelinePart stage{ClickSynth::buildStepWav(before, 4), 100, 4, 1};
+        stage.tag = 1;
+        r.engine.play({stage});
+        r.time.runDue();
+        r.play(askedAtMs);
+        TimelinePart rest{ClickSynth::buildStepWav(after, 4 - fromMeasure), 100, 4, 1};
+        rest.tag = 2;
+        r.engine.replaceAligned({rest}, 1, fromMeasure * n);
+        r.time.runDue();
+        r.play(9000 - askedAtMs);
+        QList<qint64> want = loopClicks(before, 0, landsAtMeasure * n);
+        want += loopClicks(after, landsAtMeasure * n, r.frame());
+        QCOMPARE(onsets(r.mix), want);
+        QCOMPARE(*r.engine.heardMicrosSince(2), micros(r.frame()) - micros(fromMeasure * n));
     }
 
     // Catches a tempo change that restarts the measure at an arbitrary phase of the old

@@ -20,19 +20,32 @@ const QString unableToStart = QStringLiteral("Unable to start metronome audio");
 } // namespace
 
 TimelinePart TimelinePart::loop(const MeasureSound& sound) {
-    return {ClickSynth::buildMeasureWav(sound), sound.bpm, sound.beats, 0};
+    return of(ClickSynth::buildMeasureWav(sound), sound.bpm, sound.beats, 0);
 }
 
 TimelinePart TimelinePart::countIn(int beats, int bpm) {
-    return {ClickSynth::buildCountInWav(beats, bpm), bpm, beats, 1};
+    return of(ClickSynth::buildCountInWav(beats, bpm), bpm, beats, 1);
+}
+
+TimelinePart TimelinePart::of(QByteArray wav, int bpm, int beats, int repeats) {
+    TimelinePart part;
+    part.wav = std::move(wav);
+    part.bpm = bpm;
+    part.beats = beats;
+    part.repeats = repeats;
+    return part;
 }
 
 TimelinePart TimelinePart::loopLater(const MeasureSound& sound) {
-    return {{}, sound.bpm, sound.beats, 0, [sound] { return ClickSynth::buildMeasureWav(sound); }};
+    TimelinePart part = of({}, sound.bpm, sound.beats, 0);
+    part.render = [sound] { return ClickSynth::buildMeasureWav(sound); };
+    return part;
 }
 
 TimelinePart TimelinePart::countInLater(int beats, int bpm) {
-    return {{}, bpm, beats, 1, [beats, bpm] { return ClickSynth::buildCountInWav(beats, bpm); }};
+    TimelinePart part = of({}, bpm, beats, 1);
+    part.render = [beats, bpm] { return ClickSynth::buildCountInWav(beats, bpm); };
+    return part;
 }
 
 MetronomeEngine::MetronomeEngine(AudioDevice& audio, const Clock& clock, Scheduler& scheduler)
@@ -526,7 +539,7 @@ Async MetronomeEngine::renderThenPlay(Timeline timeline, int g, bool keepSameLoo
 }
 
 Completion MetronomeEngine::playOnce(const QByteArray& wav) {
-    return play({TimelinePart{wav, 0, 1, 1}});
+    return play({TimelinePart::of(wav)});
 }
 
 Completion MetronomeEngine::play(Timeline timeline) {
@@ -653,7 +666,7 @@ Async MetronomeEngine::playEffectOp(QByteArray wav, int g) {
     effectStopTimer_.reset();
     const auto ticket = life_.current();
     const qint64 micros = ClickSynth::wavDuration(wav);
-    const Completion played = playOn(effect_, {TimelinePart{std::move(wav)}}, g);
+    const Completion played = playOn(effect_, {TimelinePart::of(std::move(wav))}, g);
     co_await played;
     if (played.failed())
         throw Error(played.error());
@@ -678,7 +691,8 @@ Async MetronomeEngine::stopEffect() {
 
 Completion MetronomeEngine::playTuner(const QByteArray& wav) {
     const int g = ++tuner_.generation;
-    return enqueue([this, wav, g] { return playOn(tuner_, {TimelinePart{wav}}, g).completion(); });
+    return enqueue(
+        [this, wav, g] { return playOn(tuner_, {TimelinePart::of(wav)}, g).completion(); });
 }
 
 Completion MetronomeEngine::stopTuner() {

@@ -32,6 +32,7 @@ struct TimelinePart {
     // Names the part for playPosition() and heardMicrosSince(); 0 for none.
     int tag = 0;
 
+    static TimelinePart of(QByteArray wav, int bpm = 0, int beats = 1, int repeats = 1);
     // A measure that loops until replaced.
     static TimelinePart loop(const MeasureSound& sound);
     // One count-in measure.

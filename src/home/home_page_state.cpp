@@ -38,6 +38,7 @@ void HomePageState::dispose() {
     life_.retire();
     windowModes_->detach();
     transport_->cancelTimers();
+    trainer_->cancelTimers();
     saveTimer_.reset();
     services_.ticker.setActive(false);
     services_.ticker.setCallback({});
@@ -66,6 +67,14 @@ void HomePageState::onTick() {
         return;
     }
     transport_->tick(engine_.playPosition());
+    trainer_->tick();
+}
+
+void HomePageState::stopAllPlayback() {
+    if (trainer_->planActive())
+        trainer_->stopPractice();
+    else
+        transport_->stopMetronome();
 }
 
 MeasureSound HomePageState::measureSound() const {
@@ -99,15 +108,19 @@ bool HomePageState::handleKey(int key, int modifiers) {
         recordActivity();
         if (trainer_->transportBusy() || tabs_->tabChangeBusy())
             return true;
-        if (running_)
+        if (running_ && trainer_->planActive())
+            trainer_->togglePause();
+        else if (running_)
             transport_->stopMetronome();
-        else if (tabs_->tabIndex() == HomeTabs::metronomeTab)
+        else if (tabs_->tabIndex() == HomeTabs::trainerTab)
+            trainer_->startPractice();
+        else
             transport_->startMetronome();
         return true;
     case Qt::Key_Escape:
         recordActivity();
         if (running_)
-            transport_->stopMetronome();
+            stopAllPlayback();
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:

@@ -78,6 +78,8 @@ public:
     // The home screen's keys (Space, Esc, Up, Down), with no modifier held; returns
     // whether the key is one of them.
     Q_INVOKABLE bool handleKey(int key, int modifiers);
+    // Stops whatever plays: the trainer's run, else the metronome.
+    Q_INVOKABLE void stopAllPlayback();
     // Any pointer press or wheel turn on the screen, and every shortcut.
     Q_INVOKABLE void recordActivity();
 

@@ -11,14 +11,18 @@ PracticeSetup::PracticeSetup(HomePageState& home) : QObject(&home), home_(home) 
     connect(&home, &HomePageState::settingsChanged, this, &PracticeSetup::changed);
 }
 
-int PracticeSetup::practiceMinutes() const { return home_.settings().practiceMinutes; }
+int PracticeSetup::practiceMinutes() const {
+    return home_.settings().practiceMinutes;
+}
 int PracticeSetup::practiceStart() const {
     return int(ClickSynth::nearest(home_.settings().practiceRange.start));
 }
 int PracticeSetup::practiceEnd() const {
     return int(ClickSynth::nearest(home_.settings().practiceRange.end));
 }
-double PracticeSetup::smoothness() const { return home_.settings().smoothness; }
+double PracticeSetup::smoothness() const {
+    return home_.settings().smoothness;
+}
 
 QString PracticeSetup::smoothnessKey() const {
     const double s = smoothness();
@@ -29,8 +33,12 @@ QString PracticeSetup::smoothnessKey() const {
     return QStringLiteral("smoothnessMedium");
 }
 
-int PracticeSetup::stepIncrement() const { return PracticePlan::stepBpmFor(smoothness()); }
-int PracticeSetup::stageCount() const { return int(buildPlan(home_.settings()).steps().size()); }
+int PracticeSetup::stepIncrement() const {
+    return PracticePlan::stepBpmFor(smoothness());
+}
+int PracticeSetup::stageCount() const {
+    return int(buildPlan(home_.settings()).steps().size());
+}
 QString PracticeSetup::totalText() const {
     return formatSeconds(int(buildPlan(home_.settings()).totalDuration().count() / 1000));
 }

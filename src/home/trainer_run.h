@@ -126,38 +126,42 @@ private:
     // final loop, with the tag the engine reports its heard position by.
     struct Segment {
         enum class Kind { countIn, stage, sustain } kind;
-        int step = 0;          // the stage it belongs to (the stage it leads into, for a count-in)
-        int fromMeasure = 0;   // a stage's sound starts at this measure of the stage
+        int step = 0;        // the stage it belongs to (the one it leads into, for a count-in)
+        int fromMeasure = 0; // a stage's sound starts at this measure of the stage; a resume
+                             // count-in leads into the stage from there
         std::optional<Phase> resumeInto; // a count-in before resuming: what follows it
+        bool loopsMeasure = false;       // a long stage: one measure repeated
+        qint64 offsetMs = 0;
         int tag = 0;
-        qint64 frames = 0;     // 0: loops until replaced
+
+        // The same sound at the same place of the run (the tag aside).
+        bool sameSound(const Segment& other) const;
     };
 
     const PracticeStep& step(int index) const { return plan_->steps()[size_t(index)]; }
     MeasureSound soundAt(int bpm) const;
-    // The parts of `segment`, tagged, and the segments planned after it until the run ends
-    // or loops; `first` tells what the segment continues from.
-    TimelinePart partFor(const Segment& segment) const;
-    Segment stageSegment(int stepIndex, int fromMeasure) const;
-    Segment countInSegment(int stepIndex, std::optional<Phase> resumeInto) const;
+    // `wholeStageRule`: a live change decides between rendering and looping by the whole
+    // stage's length, a rest of a stage by the time left.
+    Segment stageSegment(int index, int fromMeasure, bool wholeStageRule) const;
+    Segment countInSegment(int index, std::optional<Phase> resumeInto, int fromMeasure) const;
     Segment sustainSegment() const;
+    int segmentBpm(const Segment& segment) const;
+    qint64 segmentMicros(const Segment& segment) const;
+    TimelinePart partFor(const Segment& segment) const;
     // What follows `segment` when nothing interrupts: the next stage's count-in or the stage,
     // the final loop, or nothing.
     std::optional<Segment> segmentAfter(const Segment& segment) const;
-    qint64 segmentMicros(const Segment& segment) const;
 
-    // Plays `segment` from silence (or over what sounds, from its next beat).
-    Async playSegment(Segment segment, RequestGuard::Ticket ticket);
-    // Takes `segment` as the current sound when it is the one already handed ahead;
-    // otherwise plays it. Returns once it is placed in the engine.
-    Async adopt(Segment segment, RequestGuard::Ticket ticket);
+    // Takes `wanted` as the current sound when it is the one already handed ahead;
+    // otherwise plays it. Completes once it is placed in the engine.
+    Async adopt(Segment wanted, RequestGuard::Ticket ticket);
     // Hands the engine what follows, a few seconds ahead of the heard position.
     void feedAhead();
-    Async appendNext(RequestGuard::Ticket ticket);
+    Async appendNext(RequestGuard::Ticket ticket, qint64 lead);
 
-    // Signed heard time of the current sound since its start, and its value with the
-    // time before the sound is heard counted as 0.
+    // Signed heard time of the current sound since its start.
     qint64 heardIntoCurrentMicros() const;
+    // How much of the current stage has been heard, in ms.
     qint64 stagePlayedMs() const;
 
     Async startPracticeAsync();
@@ -165,17 +169,22 @@ private:
     void onPracticeStepEnd(int index);
     Async startCountIn(int index, RequestGuard::Ticket ticket);
     Async enterSustain(RequestGuard::Ticket ticket);
+    Async startSustainAudio(RequestGuard::Ticket ticket);
     Async resumePractice(bool withCountIn, RequestGuard::Ticket ticket);
     Async startPracticeResumeCountIn(Phase into, RequestGuard::Ticket ticket);
-    void finishPracticeResumeCountIn(int index, Phase into);
+    void finishPracticeResumeCountIn(const RequestGuard::Ticket& ticket, int index, Phase into);
     Async continuePracticePhase(Phase phase, RequestGuard::Ticket ticket);
     Async playPracticeRemainder(RequestGuard::Ticket ticket);
     Async restartStageAudioAsync(RequestGuard::Ticket ticket);
     Async toggleAsync();
-    // Arms the stage or count-in timer for the current sound, `lengthMs` long from its start.
+    // The silent half of a pause: timers off, the interrupted measure remembered.
+    void enterPause();
+    // A sound that could not start leaves the run paused where it is.
+    void soundFailed(const QString& error, const RequestGuard::Ticket& ticket);
+    // Arms the stage or count-in timer: `lengthMs` from the start of the current sound.
     void armStepTimer(qint64 lengthMs, std::function<void()> onEnd);
-    // The common check after every wait: the same run, not paused, the same stage and the
-    // same resume phase as when the step began.
+    // The check after every wait: the same run, not paused, the same stage and the same
+    // resume phase as when the step began.
     bool stillCurrent(const RequestGuard::Ticket& ticket, int index,
                       std::optional<Phase> resume) const;
     void setPosition(int index, Phase phase, std::optional<Phase> resume);
@@ -206,6 +215,10 @@ private:
     std::optional<Segment> current_;
     std::deque<Segment> ahead_;
     bool appending_ = false;
+    // Set when what was handed ahead is dropped: the next feed plans it again at once.
+    bool replanAhead_ = false;
+    // Changes whenever what was handed ahead is dropped, so a late append is not taken.
+    int feedEpoch_ = 0;
     int nextTag_ = 1;
 };
 

@@ -25,7 +25,7 @@ void MetronomeTransport::startMetronome() {
 }
 
 Async MetronomeTransport::startAsync() {
-    if (home_.running() || home_.trainer()->transportBusy())
+    if (home_.running() || home_.trainer()->transportBusy() || home_.trainer()->planActive())
         co_return;
     const bool countIn = home_.countInEnabled() || countInOnStart_;
     countInOnStart_ = false;
@@ -70,7 +70,8 @@ Async MetronomeTransport::countInAsync() {
 }
 
 Completion MetronomeTransport::restart() {
-    if (!home_.playing())
+    // A running plan owns the sound; its stages are re-planned by the trainer.
+    if (!home_.playing() || home_.trainer()->planActive())
         return Completion::completed();
     countInTimer_.reset();
     setCountingIn(false);
@@ -109,8 +110,12 @@ void MetronomeTransport::setBpm(int value) {
 void MetronomeTransport::scheduleVoiceRestart() {
     if (!home_.playing())
         return;
-    voiceRestartTimer_ =
-        home_.services().scheduler.singleShot(voiceRestartDelay, [this] { restart(); });
+    voiceRestartTimer_ = home_.services().scheduler.singleShot(voiceRestartDelay, [this] {
+        if (home_.trainer()->planActive())
+            home_.trainer()->restartStageAudio();
+        else
+            restart();
+    });
 }
 
 void MetronomeTransport::onTapTempo() {

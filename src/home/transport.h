@@ -49,6 +49,10 @@ public:
     void rest();
     // Teardown: no timer of the transport fires afterwards.
     void cancelTimers();
+    // Drops a pending re-render of the sound.
+    void cancelVoiceRestart() { voiceRestartTimer_.reset(); }
+    // The count-in blink runs while this is set (the metronome's or the trainer's count-in).
+    void setCountingIn(bool countingIn);
 
     int currentBeat() const { return currentBeat_; }
     bool countingIn() const { return countingIn_; }
@@ -73,7 +77,6 @@ signals:
 private:
     Async startAsync();
     Async countInAsync();
-    void setCountingIn(bool countingIn);
     void setCurrentBeat(int beat);
     void setFlashLevel(double level);
 

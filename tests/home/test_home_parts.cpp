@@ -42,8 +42,9 @@ private slots:
         QVERIFY(third.current());
         QCOMPARE(active.count(), 3);
 
+        // Once the screen is torn down no continuation of the run acts any more.
         r.home.dispose();
-        QVERIFY(third.ownerAlive());
+        QVERIFY(!third.current());
     }
 
     // What the frame ticker changes is confined to the values that move every frame: a

@@ -7,7 +7,6 @@
 
 #include <QTest>
 #include <cmath>
-#include <cstring>
 
 using namespace pv;
 using namespace pv::test;
@@ -19,17 +18,6 @@ MeasureSound measure(int bpm, ClickTimbre accent = ClickTimbre::beepHigh) {
     m.bpm = bpm;
     m.accentTimbre = accent;
     return m;
-}
-
-// The samples of a WAV image as the mixer sees them.
-std::vector<float> decoded(const QByteArray& wav) {
-    std::vector<float> out(size_t((wav.size() - 44) / 2));
-    for (size_t i = 0; i < out.size(); ++i) {
-        qint16 v;
-        std::memcpy(&v, wav.constData() + 44 + 2 * i, 2);
-        out[i] = float(v) / 32768.0f;
-    }
-    return out;
 }
 
 struct Rig {
@@ -57,32 +45,6 @@ struct Rig {
     }
     qint64 frame() const { return qint64(mix.size()); }
 };
-
-// Where every click of `sound` sits when its loop begins at `from`, up to `until`.
-QList<qint64> loopClicks(const MeasureSound& sound, qint64 from, qint64 until) {
-    QList<qint64> at;
-    const qint64 n = ClickSynth::samplesPerMeasure(sound.beats, sound.bpm);
-    for (qint64 m = from; m < until; m += n)
-        for (int beat = 0; beat < sound.beats; ++beat) {
-            const qint64 click = m + ClickSynth::clickOffset(beat, 0, 1, sound.bpm, 0.5);
-            if (click < until)
-                at << click;
-        }
-    return at;
-}
-
-qint64 micros(qint64 frames) {
-    return frames * 1'000'000 / 44100;
-}
-
-float worstDifference(const std::vector<float>& mix, qint64 from, const std::vector<float>& want,
-                      qint64 wantFrom, qint64 count) {
-    float worst = 0;
-    for (qint64 i = 0; i < count; ++i)
-        worst = std::max(worst, std::fabs(mix[size_t(from + i)] -
-                                          want[size_t((wantFrom + i) % qint64(want.size()))]));
-    return worst;
-}
 
 } // namespace
 
@@ -235,7 +197,8 @@ private slots:
         r.engine.play({stage});
         r.time.runDue();
         r.play(askedAtMs);
-        TimelinePart rest = TimelinePart::of(ClickSynth::buildStepWav(after, 4 - fromMeasure), 100, 4, 1);
+        TimelinePart rest =
+            TimelinePart::of(ClickSynth::buildStepWav(after, 4 - fromMeasure), 100, 4, 1);
         rest.tag = 2;
         r.engine.replaceAligned({rest}, 1, fromMeasure * n);
         r.time.runDue();

@@ -1,0 +1,341 @@
+// The tempo trainer as the real OpenAL Soft mixer plays it, rendered offline through its
+// loopback device on virtual time: the home state drives the engine exactly as in the
+// program, and every seam of a run is checked sample by sample.
+#include "audio/openal_device.h"
+#include "home/editors.h"
+#include "home/home_page_state.h"
+#include "home/trainer_run.h"
+#include "home/transport.h"
+#include "support/home_world.h"
+#include "support/mix_analysis.h"
+
+#include <QTest>
+
+using namespace pv;
+using namespace pv::test;
+
+namespace {
+
+constexpr int beatsPerMeasure = 4;
+
+// One minute from 100 to 110 BPM in steps of 10: two stages, 13 measures at 100 BPM
+// (31.2 s) and 14 at 110 (30.545 s).
+struct TrainerHome : HomeWorld {
+    OpenAlDevice audio{OpenAlDevice::Mode::Loopback};
+    HomePageState home{services(audio)};
+    TrainerRun& trainer = *home.trainer();
+    std::vector<float> mix;
+    // The frame at which the trainer's stage or phase last changed.
+    QList<std::pair<qint64, QString>> moves;
+
+    explicit TrainerHome(bool countIn = true, bool sustain = true) {
+        store.values.setBool("countInEnabled", countIn);
+        store.values.setBool("practiceEndSustain", sustain);
+        store.values.setInt("practiceMinutes", 1);
+        store.values.setInt("practiceStartBpm", 100);
+        store.values.setInt("practiceEndBpm", 110);
+        store.values.setDouble("smoothness", 0.0);
+        home.initState();
+        if (!audio.isInitialised())
+            qFatal("OpenAL loopback rendering is not available");
+        QObject::connect(&trainer, &TrainerRun::positionChanged, [this] {
+            moves << std::pair{frame(), position()};
+        });
+    }
+    QString position() const {
+        const char* phases[] = {"playing", "countIn", "sustain"};
+        return QStringLiteral("%1 %2").arg(trainer.stepIndex()).arg(phases[int(trainer.phase())]);
+    }
+    // Plays `ms` of real time in steps of 10 ms: timers run, a frame is shown, and the mixer
+    // renders the same stretch, as while a sound card pulls it.
+    void play(qint64 ms) {
+        for (qint64 t = 0; t < ms; t += 10) {
+            time.advance(std::chrono::milliseconds(10));
+            ticker.frame();
+            const auto block = audio.render(441);
+            mix.insert(mix.end(), block.begin(), block.end());
+        }
+    }
+    void playUntilFrame(qint64 target) { play((target - frame()) * 1000 / 44100 / 10 * 10); }
+    qint64 frame() const { return qint64(mix.size()); }
+    void act(const std::function<void()>& action) {
+        action();
+        time.runDue();
+    }
+    MeasureSound sound(int bpm) const {
+        MeasureSound s = home.measureSound();
+        s.bpm = bpm;
+        return s;
+    }
+};
+
+// What the output should hold: parts laid end to end from a frame on.
+struct Expected {
+    qint64 at = 0;
+    QList<qint64> clicks;
+    QList<qint64> seams; // where each part begins
+
+    static qint64 measure(int bpm) { return ClickSynth::samplesPerMeasure(beatsPerMeasure, bpm); }
+    void beatsFrom(int bpm, qint64 from, qint64 until) {
+        MeasureSound s;
+        s.bpm = bpm;
+        s.beats = beatsPerMeasure;
+        clicks += loopClicks(s, from, until);
+    }
+    Expected& stage(int bpm, int measures) {
+        seams << at;
+        beatsFrom(bpm, at, at + measures * measure(bpm));
+        at += measures * measure(bpm);
+        return *this;
+    }
+    Expected& countIn(int bpm) {
+        seams << at;
+        beatsFrom(bpm, at, at + measure(bpm));
+        at += ClickSynth::wavFrames(ClickSynth::buildCountInWav(beatsPerMeasure, bpm));
+        return *this;
+    }
+    Expected& loopUntil(int bpm, qint64 until) {
+        seams << at;
+        beatsFrom(bpm, at, until);
+        at = until;
+        return *this;
+    }
+};
+
+QList<qint64> onsetsBetween(const std::vector<float>& mix, qint64 from, qint64 until) {
+    const std::vector<float> part(mix.begin() + from, mix.begin() + until);
+    return onsets(part, from);
+}
+
+} // namespace
+
+class TestTrainerLoopback : public QObject {
+    Q_OBJECT
+private slots:
+    void planIsTheOneTheseTestsAssume() {
+        TrainerHome r;
+        const PracticePlan plan = buildPlan(r.home.settings());
+        QCOMPARE(plan.steps(),
+                 (std::vector<PracticeStep>{{100, 13, std::chrono::milliseconds(31200)},
+                                            {110, 14, std::chrono::milliseconds(30545)}}));
+    }
+
+    // A whole run: stage, count-in at the new tempo, stage, then the final tempo looping or
+    // silence. Every part starts at the sample where the one before ends, and the state
+    // follows the sound: each move of the stage or phase lands within a frame of its seam.
+    void wholeRunIsSampleExact_data() {
+        QTest::addColumn<bool>("countIn");
+        QTest::addColumn<bool>("sustain");
+        QTest::addRow("count-in, sustain") << true << true;
+        QTest::addRow("no count-in, stop at the end") << false << false;
+    }
+    void wholeRunIsSampleExact() {
+        QFETCH(bool, countIn);
+        QFETCH(bool, sustain);
+        TrainerHome r(countIn, sustain);
+        r.act([&] { r.trainer.startPractice(); });
+        QVERIFY(r.trainer.planActive());
+        QCOMPARE(r.home.bpm(), 100);
+        r.play(68'000);
+
+        Expected x;
+        x.stage(100, 13);
+        if (countIn)
+            x.countIn(110);
+        x.stage(110, 14);
+        if (sustain)
+            x.loopUntil(110, r.frame());
+        QCOMPARE(onsets(r.mix), x.clicks);
+
+        // The state moves on its timers within a frame (10 ms here) of the heard seam.
+        QStringList want{"1 countIn", "1 playing", "1 sustain"};
+        if (!countIn)
+            want = QStringList{"1 playing"};
+        if (!sustain)
+            want << "0 playing"; // the run ends
+        QCOMPARE(r.moves.size(), want.size());
+        for (qsizetype i = 0; i < want.size(); ++i) {
+            QCOMPARE(r.moves[i].second, want[i]);
+            const qint64 seam = i + 1 < x.seams.size() ? x.seams[i + 1] : x.at;
+            QVERIFY2(std::abs(r.moves[i].first - seam) <= 441 + 44,
+                     qPrintable(QStringLiteral("%1 moved %2 frames from its seam")
+                                    .arg(want[i])
+                                    .arg(r.moves[i].first - seam)));
+        }
+        if (sustain) {
+            QVERIFY(r.trainer.planActive());
+            QCOMPARE(r.trainer.remainingSeconds(), 0);
+            QCOMPARE(r.trainer.progress(), 1.0);
+            QCOMPARE(r.questions.asked.size(), 1);
+            const Question done = r.questions.asked.first();
+            QCOMPARE(done.kind, QStringLiteral("autoClose"));
+            QCOMPARE(done.closeAfter, std::optional<Millis>(Millis(5000)));
+            QVERIFY(done.details["title"].toString().endsWith(QStringLiteral(" 🎯")));
+            QCOMPARE(done.details["enterCloses"], QVariant(false));
+        } else {
+            QVERIFY(!r.trainer.planActive());
+            QVERIFY(!r.home.running());
+            QVERIFY(r.questions.asked.isEmpty());
+            QCOMPARE(r.home.bpm(), 110); // the last stage's tempo stays
+        }
+    }
+
+    // Pause and resume by the decision table: the interrupted measure starts again from its
+    // first beat (after a count-in at the tempo to be resumed when one is due), and the rest
+    // of the run follows to the sample. Times are from the start; after a pause the audio
+    // is silent until the resume.
+    void resumeFollowsTheDecisionTable_data() {
+        QTest::addColumn<QList<int>>("pausesAtMs"); // pause, resume, pause, resume...
+        QTest::addColumn<bool>("countInAtResume");
+        QTest::addColumn<QString>("phaseAtLastPause");
+        QTest::addColumn<QStringList>("thenPlays"); // c<bpm>, s<stage>@<measure>, loop
+        QTest::addRow("mid-stage, no count-in")
+            << QList<int>{10'000, 12'000} << false << "0 playing" << QStringList{"s0@4", "s1@0"};
+        QTest::addRow("mid-stage, count-in") << QList<int>{10'000, 12'000} << true << "0 playing"
+                                             << QStringList{"c100", "s0@4", "c110", "s1@0"};
+        QTest::addRow("last measure of a stage, count-in")
+            << QList<int>{30'500, 31'000} << true << "0 playing"
+            << QStringList{"c100", "s0@12", "c110", "s1@0"};
+        QTest::addRow("stage count-in, no count-in at resume")
+            << QList<int>{32'000, 33'000} << false << "1 countIn" << QStringList{"s1@0"};
+        QTest::addRow("stage count-in, count-in again")
+            << QList<int>{32'000, 33'000} << true << "1 countIn" << QStringList{"c110", "s1@0"};
+        QTest::addRow("resume count-in, no count-in at resume")
+            << QList<int>{10'000, 11'000, 11'500, 12'000} << false << "0 countIn"
+            << QStringList{"s0@4", "s1@0"};
+        QTest::addRow("resume count-in, count-in again")
+            << QList<int>{10'000, 11'000, 11'500, 12'000} << true << "0 countIn"
+            << QStringList{"c100", "s0@4", "c110", "s1@0"};
+        QTest::addRow("sustain, no count-in")
+            << QList<int>{66'000, 67'000} << false << "1 sustain" << QStringList{"loop"};
+        QTest::addRow("sustain, count-in")
+            << QList<int>{66'000, 67'000} << true << "1 sustain" << QStringList{"c110", "loop"};
+    }
+    void resumeFollowsTheDecisionTable() {
+        QFETCH(QList<int>, pausesAtMs);
+        QFETCH(bool, countInAtResume);
+        QFETCH(QString, phaseAtLastPause);
+        QFETCH(QStringList, thenPlays);
+        TrainerHome r;
+        r.act([&] { r.trainer.startPractice(); });
+        qint64 elapsedMs = 0;
+        qint64 pausedAt = 0;
+        for (qsizetype i = 0; i < pausesAtMs.size(); ++i) {
+            r.play(pausesAtMs[i] - elapsedMs);
+            elapsedMs = pausesAtMs[i];
+            const bool resuming = i % 2 == 1;
+            if (resuming && i + 1 == pausesAtMs.size()) {
+                QCOMPARE(r.position(), phaseAtLastPause);
+                // The count-in setting decides at the last resume; the run's own count-ins
+                // follow it too.
+                r.home.updateSetting([&](HomeSettings& s) { s.countInEnabled = countInAtResume; });
+            }
+            r.act([&] { r.trainer.togglePause(); });
+            QVERIFY(!r.trainer.transportBusy());
+            QCOMPARE(r.home.paused(), !resuming);
+            if (!resuming)
+                pausedAt = r.frame();
+        }
+        const qint64 resumedAt = r.frame();
+        // Nothing sounds while paused (a click cut at the pause may still ring out).
+        QVERIFY(onsetsBetween(r.mix, pausedAt + 2205, resumedAt).isEmpty());
+        r.play(70'000 - elapsedMs);
+
+        Expected x;
+        x.at = resumedAt;
+        const std::vector<PracticeStep> steps = buildPlan(r.home.settings()).steps();
+        for (const QString& part : thenPlays) {
+            if (part.startsWith('c')) {
+                x.countIn(part.mid(1).toInt());
+            } else if (part.startsWith('s')) {
+                const PracticeStep& s = steps[size_t(part.mid(1, 1).toInt())];
+                x.stage(s.bpm, s.measures - part.mid(3).toInt());
+            }
+        }
+        if (x.at < r.frame())
+            x.loopUntil(110, r.frame()); // the final tempo holds
+        QCOMPARE(onsetsBetween(r.mix, resumedAt, r.frame()), x.clicks);
+    }
+
+    // A voice volume changed mid-measure reaches the running stage from its next measure:
+    // the pulse and the stage's length stay as they were, the measures after the change
+    // and the next stage carry the new sound, and no measure starts again.
+    void liveSoundChangeTakesTheNextMeasure() {
+        TrainerHome r;
+        r.act([&] { r.trainer.startPractice(); });
+        r.play(8'500); // in measure 4 of 13 (7.2 s .. 9.6 s)
+        const int remainingBefore = r.trainer.remainingSeconds();
+        r.act([&] { r.home.editors()->setVoiceVolume(Editors::AccentVoice, 0.5); });
+        r.play(40'000);
+        QVERIFY(r.trainer.remainingSeconds() < remainingBefore);
+
+        Expected x;
+        x.stage(100, 13).countIn(110).stage(110, 3);
+        const QList<qint64> heard = onsets(r.mix);
+        QCOMPARE(heard.mid(0, x.clicks.size()), x.clicks);
+
+        const qint64 n = Expected::measure(100);
+        const std::vector<float> before = decoded(ClickSynth::buildStepWav(
+            [&] {
+                MeasureSound s = r.sound(100);
+                s.accentVolume = 1.0;
+                return s;
+            }(),
+            4));
+        QVERIFY(worstDifference(r.mix, 0, before, 0, 4 * n) < 1e-4f);
+        const std::vector<float> after = decoded(ClickSynth::buildStepWav(r.sound(100), 9));
+        QVERIFY(worstDifference(r.mix, 4 * n, after, 0, 9 * n) < 1e-4f);
+        const qint64 nextStage = x.seams[2];
+        const std::vector<float> next = decoded(ClickSynth::buildStepWav(r.sound(110), 2));
+        QVERIFY(worstDifference(r.mix, nextStage, next, 0, 2 * Expected::measure(110)) < 1e-4f);
+    }
+
+    // A stop and a new start within one frame: the first run's continuations (its awaited
+    // sound, its stage timer) never act on the second, which plays from its own start.
+    void restartedRunIsItsOwn() {
+        TrainerHome r;
+        r.act([&] { r.trainer.startPractice(); });
+        r.play(5'000);
+        r.trainer.stopPractice();
+        r.trainer.startPractice();
+        r.time.runDue();
+        const qint64 secondStart = r.frame();
+        r.moves.clear();
+        r.play(36'000);
+        Expected x;
+        x.at = secondStart;
+        x.stage(100, 13).countIn(110).stage(110, 1);
+        QCOMPARE(onsetsBetween(r.mix, secondStart, x.at), x.clicks);
+        QCOMPARE(r.moves.size(), 2); // count-in, then stage 2: once each
+        QVERIFY(std::abs(r.moves[0].first - x.seams[1]) <= 441 + 44);
+    }
+
+    // The counters the trainer view shows, on the frames of a stage: measures left count
+    // down from the stage's measures, the last one warns before a speed change, and the
+    // time left counts the stage as unplayed during its count-in.
+    void countersFollowTheSound() {
+        TrainerHome r;
+        r.act([&] { r.trainer.startPractice(); });
+        QCOMPARE(r.trainer.remainingSeconds(), 61);
+        QCOMPARE(r.trainer.measuresLeft(), 13);
+        r.play(2'500); // measure 2
+        QCOMPARE(r.trainer.measuresLeft(), 12);
+        QVERIFY(!r.trainer.lastMeasure());
+        r.play(28'800 - 2'500 + 100); // measure 13, the last before the speed change
+        QCOMPARE(r.trainer.measuresLeft(), 1);
+        QVERIFY(r.trainer.lastMeasure());
+        QVERIFY(r.trainer.banner() == false);
+        r.play(2'400); // in the count-in
+        QVERIFY(r.trainer.banner());
+        QVERIFY(r.home.transport()->countingIn());
+        QCOMPARE(r.trainer.remainingSeconds(), 31); // stage 2 wholly ahead: ceil(30.545)
+        QVERIFY(!r.trainer.lastMeasure());
+        r.play(2'200); // stage 2 has begun
+        QVERIFY(!r.trainer.banner());
+        QCOMPARE(r.trainer.measuresLeft(), 14);
+        QCOMPARE(r.home.bpm(), 110);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTrainerLoopback)
+#include "test_trainer_loopback.moc"

@@ -6,6 +6,7 @@
 #include "user_questions.h"
 #include "window_modes.h"
 
+#include <QDeadlineTimer>
 #include <QLoggingCategory>
 #include <cmath>
 
@@ -707,8 +708,12 @@ void TrainerRun::setPosition(int index, Phase phase, std::optional<Phase> resume
     phase_ = phase;
     resumePhase_ = resume;
     home_.transport()->setCountingIn(planActive() && phase == Phase::countIn);
-    if (changed)
+    if (changed) {
+        // On the monotonic clock, as the frame log, to line frames up with the steps.
+        qCDebug(lcTrainer) << "step" << index << "phase" << int(phase) << "at"
+                           << QDeadlineTimer::current().deadlineNSecs() / 1000 << "us";
         emit positionChanged();
+    }
     if (bannerWas != banner())
         emit bannerChanged();
 }

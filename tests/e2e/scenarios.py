@@ -505,6 +505,133 @@ def scenario_editors(args):
         check(status == 0, f"closing the window ended the app with status {status}")
 
 
+# -- the tempo trainer on the real output ---------------------------------------------------------
+
+def round_half_away(x):
+    return int(x + 0.5) if x >= 0 else -int(-x + 0.5)
+
+
+def trainer_plan(start, target, minutes, smoothness, beats):
+    """The stages (bpm, measures) the trainer plays for these settings."""
+    increment = max(1, round_half_away((1 - min(max(smoothness, 0), 1)) * 9 + 1))
+    tempos = []
+    t = start
+    while t < target:
+        tempos.append(t)
+        t += increment
+    tempos.append(target)
+    share = minutes * 60 / len(tempos)
+    return [(b, max(1, round_half_away(share / (beats * 60 / b)))) for b in tempos]
+
+
+def samples_per_measure(beats, bpm):
+    return round_half_away(beats * 60 / bpm * RATE)
+
+
+def trainer_timeline(stages, beats, sustain_until):
+    """Where every click of a run lies from its first sample: (sample, part, is count-in),
+    and where each part starts."""
+    clicks, seams, at = [], [], 0
+    for k, (bpm, measures) in enumerate(stages):
+        if k > 0:
+            seams.append((f"count-in before stage {k + 1}", at))
+            for b in range(beats):
+                clicks.append((at + round_half_away(b * (60 / bpm) * RATE), True))
+            at += round_half_away(beats * (60 / bpm) * RATE)
+        seams.append((f"stage {k + 1} ({bpm} BPM)", at))
+        n = samples_per_measure(beats, bpm)
+        for m in range(measures):
+            for b in range(beats):
+                clicks.append((at + m * n + round_half_away(b * 60 / bpm * RATE), False))
+        at += measures * n
+    seams.append(("final tempo held", at))
+    bpm = stages[-1][0]
+    n = samples_per_measure(beats, bpm)
+    while at < sustain_until:
+        for b in range(beats):
+            clicks.append((at + round_half_away(b * 60 / bpm * RATE), False))
+        at += n
+    return clicks, seams
+
+
+def scenario_trainer(args):
+    """A one-minute plan from 90 to 120 BPM in steps of 10 with count-ins, played in the real
+    window from its Start button: every stage's tempo and every seam (stage, count-in, next
+    stage, final tempo) measured on what the app sent to its output."""
+    stages = trainer_plan(90, 120, 1, 0.0, 4)
+    rules = "pulvano.trainer.debug=true;pulvano.frames.debug=true;pulvano.audio.debug=true"
+    with Session(args.app, args.artifacts) as session:
+        os.makedirs(os.path.dirname(session.settings_path), exist_ok=True)
+        with open(session.settings_path, "w", encoding="utf-8") as f:
+            json.dump({"practiceMinutes": {"int": 1}, "practiceStartBpm": {"int": 90},
+                       "practiceEndBpm": {"int": 120}, "smoothness": {"double": 0.0}}, f)
+        app = session.start_app({"QT_LOGGING_RULES": rules})
+        window = session.wait_for_window(app)
+        app.wait_for_log(r"first frame after \d+ ms")
+        session.activate(window)
+        click(session, window, TRAINER_TAB)
+        time.sleep(0.5)
+        session.screenshot(window, os.path.join(args.artifacts, "trainer_settings.png"))
+        click(session, window, START_TRAINING)
+        app.wait_for_log(r"step 0 phase 0 at")
+        length = sum(m * samples_per_measure(4, b) for b, m in stages) + sum(
+            samples_per_measure(4, b) for b, _ in stages[1:])
+        time.sleep(4.0)
+        session.screenshot(window, os.path.join(args.artifacts, "trainer_running.png"))
+        time.sleep(length / RATE - 4.0 + 3.0)
+        session.screenshot(window, os.path.join(args.artifacts, "trainer_sustain.png"))
+        session.keys("Escape")  # closes the goal dialog if it is still open
+        time.sleep(0.3)
+        session.keys("Escape")  # ends the run
+        time.sleep(0.5)
+        log = app.log()
+        status = session.close_window(app)
+        check(status == 0, f"the app exited with status {status}")
+        kept = os.path.join(args.artifacts, "trainer.wav")
+        shutil.copy(session.wave_path, kept)
+    check("step 3 phase 2" in log, "the run never reached the final tempo")
+    samples = read_wave(kept)
+    found = click_onsets(samples)
+    check(found, "the trainer made no sound")
+    origin = found[0][0]
+    expected, seams = trainer_timeline(stages, 4, found[-1][0] - origin + 1)
+    say(f"plan: {stages}; {len(found)} clicks heard, {len(expected)} expected")
+    check(len(found) == len(expected),
+          f"{len(found)} clicks heard, the plan has {len(expected)} up to the last one")
+    errors = [f - origin - e for (f, _), (e, _) in zip(found, expected)]
+    wrong_kind = [i for i, ((_, freq), (_, count_in)) in enumerate(zip(found, expected))
+                  if is_count_in(freq) != count_in]
+    at_seams = []
+    for name, at in seams:
+        k = next(i for i, (e, _) in enumerate(expected) if e >= at)
+        at_seams.append((name, errors[k]))
+    say("seam error (samples) at every transition: "
+        + ", ".join(f"{name} {error:+d}" for name, error in at_seams))
+    say(f"click error over the whole run (samples): {stats(errors)}")
+    for k, (bpm, measures) in enumerate(stages):
+        start = seams[2 * k][1] if k == 0 else seams[2 * k][1]
+        beat_gaps = [b - a for (a, _), (b, _) in zip(expected, expected[1:])
+                     if start <= a and b < start + measures * samples_per_measure(4, bpm)]
+        heard = 60 * RATE / (sum(beat_gaps) / len(beat_gaps)) if beat_gaps else 0
+        say(f"stage {k + 1}: {bpm} BPM planned, {heard:.2f} BPM heard over {measures} measures")
+
+    # Frames around each step: the display must not stall while a stage starts.
+    frames = [(float(t), float(d)) for t, d in
+              re.findall(r"frame at ([\d.]+) ms, ([\d.]+) ms after the last", log)]
+    steps = [int(t) / 1000 for t in re.findall(r"step \d+ phase \d+ at (\d+) us", log)]
+    near = [d for t, d in frames if any(abs(t - s) < 500 for s in steps)]
+    if frames:
+        gaps = sorted(d for _, d in frames)
+        say(f"frames while training: {len(frames)}, median {gaps[len(gaps) // 2]:.1f} ms, "
+            f"p95 {gaps[int(len(gaps) * 0.95)]:.1f} ms, longest {gaps[-1]:.1f} ms; within "
+            f"0.5 s of a step: longest {max(near, default=0):.1f} ms "
+            f"({sum(1 for d in near if d > 34)} above 34 ms)")
+    check(not wrong_kind, f"clicks of the wrong kind at {wrong_kind[:5]}")
+    check(all(e == 0 for e in errors),
+          f"clicks off the plan's grid: {[(i, e) for i, e in enumerate(errors) if e][:8]}")
+    say("ok: every stage and count-in follows the one before to the sample")
+
+
 SCENARIOS = {
     "window": scenario_window,
     "settings": scenario_settings,
@@ -512,6 +639,7 @@ SCENARIOS = {
     "no-display": scenario_no_display,
     "timing": scenario_timing,
     "editors": scenario_editors,
+    "trainer": scenario_trainer,
 }
 
 

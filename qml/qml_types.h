@@ -2,6 +2,7 @@
 
 #include "home/editors.h"
 #include "home/home_page_state.h"
+#include "home/practice_session.h"
 #include "home/practice_setup.h"
 #include "home/tabs.h"
 #include "home/trainer_run.h"
@@ -58,6 +59,13 @@ struct PracticeSetupForeign {
     Q_GADGET
     QML_FOREIGN(pv::PracticeSetup)
     QML_NAMED_ELEMENT(PracticeSetup)
+    QML_UNCREATABLE("A part of the home state")
+};
+
+struct PracticeSessionForeign {
+    Q_GADGET
+    QML_FOREIGN(pv::PracticeSession)
+    QML_NAMED_ELEMENT(PracticeSession)
     QML_UNCREATABLE("A part of the home state")
 };
 

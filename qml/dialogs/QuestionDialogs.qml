@@ -62,8 +62,9 @@ Item {
             width: Math.min(420, parent ? parent.width - 48 : 420)
             modal: true
             focus: true
-            // Esc goes through the keyboard scope below, never through Qt's own close.
-            closePolicy: Popup.CloseOnPressOutside
+            // Esc goes through the keyboard scope below, never through Qt's own close; a
+            // question that needs an answer ignores presses outside.
+            closePolicy: details.outsideCloses === false ? Popup.NoAutoClose : Popup.CloseOnPressOutside
             title: details.title || ""
 
             function closeWith(how) {

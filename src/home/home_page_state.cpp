@@ -2,6 +2,7 @@
 
 #include "core/frame_ticker.h"
 #include "editors.h"
+#include "practice_session.h"
 #include "practice_setup.h"
 #include "tabs.h"
 #include "trainer_run.h"
@@ -15,7 +16,8 @@ HomePageState::HomePageState(const HomeServices& services, QObject* parent)
       engine_(services.audio, services.clock, services.scheduler),
       transport_(new MetronomeTransport(*this)), trainer_(new TrainerRun(*this)),
       tabs_(new HomeTabs(*this)), windowModes_(new WindowModes(*this)),
-      editors_(new Editors(*this)), practiceSetup_(new PracticeSetup(*this)) {}
+      editors_(new Editors(*this)), practiceSetup_(new PracticeSetup(*this)),
+      session_(new PracticeSession(*this)) {}
 
 HomePageState::~HomePageState() {
     if (!disposed())
@@ -39,6 +41,7 @@ void HomePageState::dispose() {
     windowModes_->detach();
     transport_->cancelTimers();
     trainer_->cancelTimers();
+    session_->cancelTimers();
     saveTimer_.reset();
     services_.ticker.setActive(false);
     services_.ticker.setCallback({});
@@ -95,7 +98,7 @@ MeasureSound HomePageState::measureSound() const {
 }
 
 void HomePageState::recordActivity() {
-    // The practice clock counts this as activity once it exists.
+    session_->touch();
 }
 
 bool HomePageState::handleKey(int key, int modifiers) {

@@ -18,6 +18,7 @@ class HomeTabs;
 class WindowModes;
 class Editors;
 class PracticeSetup;
+class PracticeSession;
 
 // The home screen's state: the root that every part of the screen shares.
 //
@@ -31,6 +32,7 @@ class PracticeSetup;
 //   windowModes  the close handler, the wake lock and always-on-top
 //   editors      the cancellable settings editors and the rules of their controls
 //   practiceSetup the trainer settings (duration, range, smoothness) and their plan summary
+//   session      the practice timer: the live clock, the idle question, the celebrations
 class HomePageState : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("home/transport.h")
@@ -39,12 +41,14 @@ class HomePageState : public QObject {
     Q_MOC_INCLUDE("home/window_modes.h")
     Q_MOC_INCLUDE("home/editors.h")
     Q_MOC_INCLUDE("home/practice_setup.h")
+    Q_MOC_INCLUDE("home/practice_session.h")
     Q_PROPERTY(pv::MetronomeTransport* transport READ transport CONSTANT)
     Q_PROPERTY(pv::TrainerRun* trainer READ trainer CONSTANT)
     Q_PROPERTY(pv::HomeTabs* tabs READ tabs CONSTANT)
     Q_PROPERTY(pv::WindowModes* windowModes READ windowModes CONSTANT)
     Q_PROPERTY(pv::Editors* editors READ editors CONSTANT)
     Q_PROPERTY(pv::PracticeSetup* practiceSetup READ practiceSetup CONSTANT)
+    Q_PROPERTY(pv::PracticeSession* session READ session CONSTANT)
     Q_PROPERTY(int bpm READ bpm NOTIFY bpmChanged)
     Q_PROPERTY(int minBpm READ minBpm CONSTANT)
     Q_PROPERTY(int maxBpm READ maxBpm CONSTANT)
@@ -109,6 +113,7 @@ public:
     WindowModes* windowModes() const { return windowModes_; }
     Editors* editors() const { return editors_; }
     PracticeSetup* practiceSetup() const { return practiceSetup_; }
+    PracticeSession* session() const { return session_; }
 
     // Shared state, read by the views and the parts.
     int bpm() const { return settings_.bpm; }
@@ -175,6 +180,7 @@ private:
     WindowModes* windowModes_;
     Editors* editors_;
     PracticeSetup* practiceSetup_;
+    PracticeSession* session_;
 };
 
 } // namespace pv

@@ -3,6 +3,8 @@
 #include "home_page_state.h"
 
 #include "editors.h"
+#include "practice/practice_store.h"
+#include "practice_session.h"
 #include "settings/key_value_store.h"
 #include "trainer_run.h"
 #include "transport.h"
@@ -56,6 +58,9 @@ Completion HomePageState::loadSettings() {
         windowModes_->keepOnTop(true);
     settingsLoaded_ = true;
     emit settingsLoadedChanged();
+    // The practice log starts once the settings are in: its first start moves the log
+    // that older versions kept among the settings.
+    session_->start();
     qCDebug(lcState).noquote() << "settings loaded: bpm" << settings_.bpm << "meter"
                                << label(settings_.timeSignature);
     return Completion::completed();
@@ -77,10 +82,19 @@ Completion HomePageState::saveNow() {
 }
 
 Async HomePageState::saveNowAsync() {
-    // A copy: the screen may change while the writes are under way.
+    // Copies: the screen may change while the writes are under way.
     const HomeSettings snapshot = settings_;
+    const std::optional<DayMap> log = session_->logSnapshot();
     const Completion written = saveHomeSettings(snapshot, services_.store);
     co_await written;
+    // The log is written with the settings on every path; a failed write of either leaves
+    // what is in memory for the next save.
+    if (log) {
+        const Completion logged = services_.practiceLog.save(*log);
+        co_await logged;
+        if (logged.failed())
+            qCWarning(lcState) << "The practice log could not be saved:" << logged.error();
+    }
     if (written.failed())
         throw Error(written.error());
 }

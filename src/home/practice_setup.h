@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/stored_settings.h"
+
 #include <QObject>
 #include <QString>
 
@@ -22,9 +24,19 @@ class PracticeSetup : public QObject {
     Q_PROPERTY(int stepIncrement READ stepIncrement NOTIFY changed)
     Q_PROPERTY(int stageCount READ stageCount NOTIFY changed)
     Q_PROPERTY(QString totalText READ totalText NOTIFY changed)
+    // The limits the controls offer, from the stored settings' own.
+    Q_PROPERTY(int minMinutes READ minMinutes CONSTANT)
+    Q_PROPERTY(int maxMinutes READ maxMinutes CONSTANT)
+    Q_PROPERTY(int minBpm READ minBpm CONSTANT)
+    Q_PROPERTY(int maxBpm READ maxBpm CONSTANT)
 
 public:
     explicit PracticeSetup(HomePageState& home);
+
+    int minMinutes() const { return limits::minPracticeMinutes; }
+    int maxMinutes() const { return limits::maxPracticeMinutes; }
+    int minBpm() const { return limits::minBpm; }
+    int maxBpm() const { return limits::maxBpm; }
 
     int practiceMinutes() const;
     int practiceStart() const;

@@ -36,9 +36,47 @@ ApplicationWindow {
         // while held.
         Keys.onPressed: event => event.accepted = window.home.handleKey(event.key, event.modifiers)
 
-        MetronomeTab {
-            anchors.fill: parent
-            home: window.home
+        // A plain tab switch until the real tab frame arrives: it asks the home state to
+        // switch, and shows whichever tab the home state accepted.
+        TabBar {
+            id: tabBar
+            objectName: "tabBar"
+            width: parent.width
+            Repeater {
+                model: ["tabMetronome", "tabPractice"]
+                TabButton {
+                    required property int index
+                    required property string modelData
+                    text: qsTrId(modelData)
+                    focusPolicy: Qt.NoFocus
+                    onClicked: {
+                        window.home.tabs.selectTab(index)
+                        tabBar.setCurrentIndex(window.home.tabs.tabIndex)
+                    }
+                }
+            }
+            Connections {
+                target: window.home.tabs
+                function onTabIndexChanged() { tabBar.setCurrentIndex(window.home.tabs.tabIndex) }
+            }
+        }
+
+        Item {
+            anchors.top: tabBar.bottom
+            anchors.bottom: parent.bottom
+            width: parent.width
+
+            MetronomeTab {
+                anchors.fill: parent
+                visible: window.home.tabs.tabIndex === 0
+                home: window.home
+            }
+            PracticeTab {
+                anchors.fill: parent
+                visible: window.home.tabs.tabIndex === 1
+                home: window.home
+                returnFocusTo: body
+            }
         }
     }
 

@@ -16,15 +16,12 @@ Column {
 
     Icon { anchors.horizontalCenter: parent.horizontalCenter; name: "up"; size: 18; color: Theme.arrowTeal }
 
-    GlowLabel {
-        objectName: "tempoNumber"
+    TempoNumber {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: center.bpm
-        color: center.countingIn ? Theme.warning : Theme.accent
+        bpm: center.bpm
+        countingIn: center.countingIn
+        blinkOn: center.blinkOn
         font.pixelSize: center.dialSize >= 300 ? 56 : 44
-        font.bold: true
-        opacity: center.countingIn && !center.blinkOn ? 0.15 : 1
-        Behavior on opacity { NumberAnimation { duration: 50 } }
     }
 
     Label {

@@ -4,8 +4,33 @@
 #include "trainer_run.h"
 
 #include <cmath>
+#include <optional>
 
 namespace pv {
+
+namespace {
+
+// A whole tempo within the limits, or nothing for a value that is no number.
+std::optional<double> wholeBpm(double bpm) {
+    if (!std::isfinite(bpm))
+        return std::nullopt;
+    return std::clamp(std::round(bpm), double(limits::minBpm), double(limits::maxBpm));
+}
+
+// The typed text as a number, or nothing when it is none. Digits only: the field's own
+// filter lets nothing else through, and a sign or a fraction is not a tempo anyone typed.
+std::optional<double> typedBpm(const QString& text) {
+    const QString digits = text.trimmed();
+    if (digits.isEmpty() ||
+        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+        return std::nullopt;
+    bool ok = false;
+    const qlonglong value = digits.toLongLong(&ok);
+    // More digits than a 64-bit number holds are still far above the limit.
+    return ok ? double(std::min<qlonglong>(value, limits::maxBpm + 1)) : double(limits::maxBpm);
+}
+
+} // namespace
 
 PracticeSetup::PracticeSetup(HomePageState& home) : QObject(&home), home_(home) {
     connect(&home, &HomePageState::settingsChanged, this, &PracticeSetup::changed);
@@ -44,26 +69,49 @@ QString PracticeSetup::totalText() const {
 }
 
 void PracticeSetup::setPracticeMinutes(double minutes) {
-    const int m = std::clamp(int(ClickSynth::nearest(minutes)), minMinutes, maxMinutes);
+    if (!std::isfinite(minutes))
+        return;
+    const int m = int(std::clamp(std::round(minutes), double(limits::minPracticeMinutes),
+                                 double(limits::maxPracticeMinutes)));
     home_.updateSetting([m](HomeSettings& s) { s.practiceMinutes = m; });
 }
 
-void PracticeSetup::setPracticeStart(int bpm) {
-    const double v = std::clamp(bpm, minRangeBpm, maxRangeBpm);
-    home_.updateSetting([v](HomeSettings& s) {
+void PracticeSetup::setPracticeStart(double bpm) {
+    const auto v = wholeBpm(bpm);
+    if (!v)
+        return;
+    home_.updateSetting([v = *v](HomeSettings& s) {
         s.practiceRange = {v, std::max(s.practiceRange.end, v)};
     });
 }
 
-void PracticeSetup::setPracticeEnd(int bpm) {
-    const double v = std::clamp(bpm, minRangeBpm, maxRangeBpm);
-    home_.updateSetting([v](HomeSettings& s) {
+void PracticeSetup::setPracticeEnd(double bpm) {
+    const auto v = wholeBpm(bpm);
+    if (!v)
+        return;
+    home_.updateSetting([v = *v](HomeSettings& s) {
         s.practiceRange = {std::min(s.practiceRange.start, v), v};
     });
 }
 
+bool PracticeSetup::applyStartText(const QString& text) {
+    const auto v = typedBpm(text);
+    if (v)
+        setPracticeStart(*v);
+    return v.has_value();
+}
+
+bool PracticeSetup::applyEndText(const QString& text) {
+    const auto v = typedBpm(text);
+    if (v)
+        setPracticeEnd(*v);
+    return v.has_value();
+}
+
 void PracticeSetup::setSmoothness(double value) {
-    const double v = std::isnan(value) ? 0.5 : std::clamp(value, 0.0, 1.0);
+    if (!std::isfinite(value))
+        return;
+    const double v = std::clamp(value, 0.0, 1.0);
     home_.updateSetting([v](HomeSettings& s) { s.smoothness = v; });
 }
 

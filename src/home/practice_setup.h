@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/stored_settings.h"
+
 #include <QObject>
 #include <QString>
 
@@ -22,14 +24,19 @@ class PracticeSetup : public QObject {
     Q_PROPERTY(int stepIncrement READ stepIncrement NOTIFY changed)
     Q_PROPERTY(int stageCount READ stageCount NOTIFY changed)
     Q_PROPERTY(QString totalText READ totalText NOTIFY changed)
+    // The limits the controls offer, from the stored settings' own.
+    Q_PROPERTY(int minMinutes READ minMinutes CONSTANT)
+    Q_PROPERTY(int maxMinutes READ maxMinutes CONSTANT)
+    Q_PROPERTY(int minBpm READ minBpm CONSTANT)
+    Q_PROPERTY(int maxBpm READ maxBpm CONSTANT)
 
 public:
-    static constexpr int minMinutes = 1;
-    static constexpr int maxMinutes = 30;
-    static constexpr int minRangeBpm = 20;
-    static constexpr int maxRangeBpm = 400;
-
     explicit PracticeSetup(HomePageState& home);
+
+    int minMinutes() const { return limits::minPracticeMinutes; }
+    int maxMinutes() const { return limits::maxPracticeMinutes; }
+    int minBpm() const { return limits::minBpm; }
+    int maxBpm() const { return limits::maxBpm; }
 
     int practiceMinutes() const;
     int practiceStart() const;
@@ -40,12 +47,18 @@ public:
     int stageCount() const;
     QString totalText() const;
 
+    // Sliders and wheels hand over reals: minutes and tempos are rounded to whole numbers
+    // and clamped to their limits; a value that is no number changes nothing.
     Q_INVOKABLE void setPracticeMinutes(double minutes);
     // The only writers of the range: a start above the target pushes the target up, a
     // target below the start pulls the start down; both clamp to 20..400.
-    Q_INVOKABLE void setPracticeStart(int bpm);
-    Q_INVOKABLE void setPracticeEnd(int bpm);
+    Q_INVOKABLE void setPracticeStart(double bpm);
+    Q_INVOKABLE void setPracticeEnd(double bpm);
     Q_INVOKABLE void setSmoothness(double value);
+    // A tempo typed into the range picker: a whole number is clamped and applied like a
+    // wheel's; any other text applies nothing. Returns whether something was applied.
+    Q_INVOKABLE bool applyStartText(const QString& text);
+    Q_INVOKABLE bool applyEndText(const QString& text);
 
     // "m:ss": whole minutes without leading zeros, seconds as two digits (304 -> 5:04).
     Q_INVOKABLE static QString formatSeconds(int seconds);

@@ -4,6 +4,14 @@
 
 namespace pv {
 
-HomeTabs::HomeTabs(HomePageState& home) : QObject(&home) {}
+HomeTabs::HomeTabs(HomePageState& home) : QObject(&home), home_(home) {}
+
+void HomeTabs::selectTab(int index) {
+    if (index < metronomeTab || index > trainerTab || index == tabIndex_ || tabChangeBusy_ ||
+        home_.running())
+        return;
+    tabIndex_ = index;
+    emit tabIndexChanged();
+}
 
 } // namespace pv

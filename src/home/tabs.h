@@ -23,11 +23,16 @@ public:
     int tabIndex() const { return tabIndex_; }
     bool tabChangeBusy() const { return tabChangeBusy_; }
 
+    // Shows the given tab, but only while nothing plays: leaving a running metronome or
+    // trainer needs the tab change's question first.
+    Q_INVOKABLE void selectTab(int index);
+
 signals:
     void tabIndexChanged();
     void tabChangeBusyChanged();
 
 private:
+    HomePageState& home_;
     int tabIndex_ = metronomeTab;
     bool tabChangeBusy_ = false;
 };

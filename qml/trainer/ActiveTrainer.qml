@@ -1,0 +1,109 @@
+import QtQuick
+import QtQuick.Controls
+import Pulvano
+import Pulvano.Widgets
+
+// The trainer while a plan runs: where the run is, the dial with the plan's progress, and
+// pause/resume and stop. It only shows the run and calls its operations.
+Column {
+    id: view
+
+    required property HomePageState home
+    readonly property TrainerRun trainer: home.trainer
+    readonly property MetronomeTransport transport: home.transport
+    readonly property bool banner: trainer.banner
+    // Through the enum's name: QML does not find lower-case enum values on the type itself.
+    readonly property int sustainPhase: TrainerRun.Phase.sustain
+    readonly property bool sustain: trainer.phase === sustainPhase
+    readonly property real dialSize: Math.max(240, Math.min(316, width - 16))
+    readonly property bool controlsEnabled: !trainer.transportBusy && !home.tabs.tabChangeBusy
+
+    spacing: 6
+
+    Label {
+        objectName: "trainerStatus"
+        width: view.width
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
+        text: view.home.paused ? qsTrId("pausedStatus")
+            : view.banner ? qsTrId("practiceCountInBanner")
+            : view.sustain ? qsTrId("practiceSustainStatus")
+            : qsTrId("practiceStageShort").arg(view.trainer.stepIndex + 1)
+                                          .arg(view.trainer.stageCount)
+                                          .arg(view.home.practiceSetup.formatSeconds(view.trainer.remainingSeconds))
+        color: view.banner ? Theme.warning : Theme.captionGrey
+        font.weight: view.banner ? Font.DemiBold : Font.Normal
+    }
+
+    // Empty during a count-in and in sustain, but it keeps its line.
+    Label {
+        objectName: "measureCounter"
+        width: view.width
+        height: implicitHeight
+        horizontalAlignment: Text.AlignHCenter
+        text: view.banner || view.sustain ? ""
+            : view.trainer.measuresLeft + " / " + view.trainer.stageMeasures
+        color: view.trainer.lastMeasure ? Theme.warning : Theme.captionGrey
+        font.weight: Font.DemiBold
+    }
+
+    Item {
+        width: view.width
+        height: view.dialSize
+
+        LedDial {
+            objectName: "trainerDial"
+            anchors.centerIn: parent
+            size: view.dialSize
+            value: view.home.bpm
+            min: view.home.minBpm
+            max: view.home.maxBpm
+            beatsPerMeasure: view.home.beats
+            currentBeat: view.transport.currentBeat
+            beatLevels: view.home.beatLevels
+            warning: view.banner || view.trainer.lastMeasure
+            enabled: true
+            interactive: false
+            progress: view.trainer.progress
+            accentColor: Theme.accent
+            playLevel: view.home.playing ? 1.0 : 0.0
+            flashLevel: view.transport.flashLevel
+            playSeconds: view.transport.playSeconds
+
+            TrainerDialCenter {
+                bpm: view.home.bpm
+                dialSize: view.dialSize
+                banner: view.banner
+                blinkOn: view.transport.countInBlinkOn
+                firstBpm: view.trainer.firstBpm
+                lastBpm: view.trainer.lastBpm
+                stepIncrement: view.home.practiceSetup.stepIncrement
+            }
+        }
+    }
+
+    Item { width: 1; height: 6 }
+
+    // Pause/resume in the middle, the small stop button to its right near the top.
+    Item {
+        width: view.width
+        height: pause.height
+
+        LedActionButton {
+            id: pause
+            objectName: "pauseButton"
+            anchors.horizontalCenter: parent.horizontalCenter
+            iconName: view.home.paused ? "play" : "pause"
+            caption: qsTrId(view.home.paused ? "resumePlayback" : "pausePlayback")
+            enabled: view.controlsEnabled
+            onTriggered: view.trainer.togglePause()
+        }
+        StopSatelliteButton {
+            objectName: "stopButton"
+            x: pause.x + pause.width + 28
+            y: 11
+            enabled: view.controlsEnabled
+            onClicked: view.trainer.stopPractice()
+        }
+    }
+}

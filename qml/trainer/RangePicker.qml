@@ -1,0 +1,235 @@
+import QtQuick
+import QtQuick.Controls
+import Pulvano
+import Pulvano.Widgets
+
+// The start and target tempo on two wheels and two number fields, heard in the summary
+// behind the sheet as they change. OK, Enter and Enter in a field keep the range; Esc, a
+// tap outside the sheet and any other close put back the settings from before it opened.
+Popup {
+    id: sheet
+
+    required property PracticeSetup setup
+    required property Editors editors
+    property Item returnFocusTo: null
+    property bool confirmed: false
+    // Set once the sheet starts to close: nothing may apply or confirm after that.
+    property bool closing: false
+    readonly property int lowest: setup.minBpm
+    readonly property int highest: setup.maxBpm
+
+    objectName: "rangePicker"
+    parent: Overlay.overlay
+    width: parent ? parent.width : 640
+    // Spelled out: a sheet laid out before its content would keep a smaller height.
+    height: scope.implicitHeight + topPadding + bottomPadding
+    y: parent ? parent.height - height : 0
+    modal: true
+    focus: true
+    padding: 20
+    closePolicy: Popup.CloseOnPressOutside
+
+    // The one way to close as confirmed: what a focused field holds is applied first. The
+    // field's Enter also reaches the sheet's Enter; the second arrival does nothing.
+    function submit() {
+        if (closing)
+            return
+        applyFocusedField()
+        confirmed = true
+        closing = true
+        close()
+    }
+    function cancel() {
+        if (closing)
+            return
+        // Restored at once, not after the closing animation.
+        closing = true
+        editors.cancelEdit("practiceRange")
+        close()
+    }
+    function focusedField() {
+        return startField.activeFocus ? startField : endField.activeFocus ? endField : null
+    }
+    function applyFocusedField() {
+        const field = focusedField()
+        if (field === startField)
+            setup.applyStartText(field.text)
+        else if (field === endField)
+            setup.applyEndText(field.text)
+    }
+    // A wheel that moved by itself reports nothing (see MeterWheel), so placing the wheels
+    // never counts as a choice; a wheel the user is still turning is left alone.
+    function sync() {
+        if (!startWheel.moving)
+            startWheel.jumpTo(setup.practiceStart - lowest)
+        if (!endWheel.moving)
+            endWheel.jumpTo(setup.practiceEnd - lowest)
+        // The field being typed in keeps what the user typed.
+        if (!startField.activeFocus)
+            startField.text = setup.practiceStart
+        if (!endField.activeFocus)
+            endField.text = setup.practiceEnd
+    }
+    // A press anywhere in the sheet but on the focused field applies what it holds and takes
+    // the focus away; the press itself goes on to whatever lies under it.
+    function pressedAt(item, x, y) {
+        const field = focusedField()
+        if (!field)
+            return
+        const p = item.mapToItem(field, x, y)
+        if (field.contains(p))
+            return
+        applyFocusedField()
+        // The focus falls back to the sheet, which keeps Esc and Enter.
+        field.focus = false
+        sync()
+    }
+
+    onAboutToShow: {
+        confirmed = false
+        closing = false
+        // A field focused when the sheet last closed would take the focus again.
+        startField.focus = false
+        endField.focus = false
+        editors.beginEdit("practiceRange")
+        sync()
+    }
+    onAboutToHide: closing = true
+    // The wheels are laid out only once the sheet has its size; place them again then.
+    onOpened: sync()
+    onClosed: {
+        if (confirmed)
+            editors.keepEdit("practiceRange")
+        else
+            editors.cancelEdit("practiceRange")
+        if (returnFocusTo)
+            returnFocusTo.forceActiveFocus()
+    }
+
+    Connections {
+        target: sheet.setup
+        enabled: sheet.visible
+        function onChanged() { sheet.sync() }
+    }
+
+    background: Rectangle {
+        color: Theme.containerLow
+        radius: 16
+        // Square at the bottom edge: only the top corners are rounded.
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 16; color: parent.color }
+    }
+
+    contentItem: ModalKeyboardScope {
+        id: scope
+        implicitHeight: content.implicitHeight
+        onEscape: () => sheet.cancel()
+        onEnter: () => sheet.submit()
+
+        Column {
+            id: content
+            width: parent.width
+            spacing: 12
+
+            Row {
+                width: content.width
+                Repeater {
+                    model: ["practiceStartLabel", "practiceEndLabel"]
+                    Label {
+                        required property string modelData
+                        width: content.width / 2
+                        horizontalAlignment: Text.AlignHCenter
+                        text: qsTrId(modelData)
+                        color: Theme.captionGrey
+                        font.bold: true
+                    }
+                }
+            }
+
+            Row {
+                id: fields
+                width: content.width
+                component BpmField: TextField {
+                    width: Math.min(140, content.width / 2 - 40)
+                    horizontalAlignment: TextInput.AlignHCenter
+                    font.pixelSize: 22
+                    font.bold: true
+                    color: Theme.accent
+                    maximumLength: 3
+                    inputMethodHints: Qt.ImhDigitsOnly
+                    validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
+                    onAccepted: sheet.submit()
+                }
+                Item {
+                    width: content.width / 2
+                    height: startField.height
+                    BpmField { id: startField; objectName: "startField"; anchors.horizontalCenter: parent.horizontalCenter }
+                }
+                Item {
+                    width: content.width / 2
+                    height: endField.height
+                    BpmField { id: endField; objectName: "endField"; anchors.horizontalCenter: parent.horizontalCenter }
+                }
+            }
+
+            Item {
+                width: content.width
+                height: 200
+                component BpmWheel: MeterWheel {
+                    width: content.width / 2 - 30
+                    height: parent.height
+                    model: sheet.highest - sheet.lowest + 1
+                    // Spelled out: an inline component does not wrap a delegate by itself.
+                    delegate: Component {
+                        Label {
+                            required property int index
+                            text: index + sheet.lowest
+                            color: Theme.accent
+                            font.pixelSize: 22
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            opacity: 1.0 - Math.abs(Tumbler.displacement) / 3
+                        }
+                    }
+                }
+                BpmWheel {
+                    id: startWheel
+                    objectName: "startWheel"
+                    onChosen: index => sheet.setup.setPracticeStart(index + sheet.lowest)
+                }
+                Label {
+                    anchors.centerIn: parent
+                    text: "→"
+                    color: Theme.arrowTeal
+                    font.pixelSize: 26
+                }
+                BpmWheel {
+                    id: endWheel
+                    objectName: "endWheel"
+                    x: content.width - width
+                    onChosen: index => sheet.setup.setPracticeEnd(index + sheet.lowest)
+                }
+            }
+
+            Button {
+                objectName: "rangeOk"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.max(200, implicitWidth)
+                height: 44
+                focusPolicy: Qt.NoFocus
+                highlighted: true
+                text: qsTranslate("QPlatformTheme", "OK")
+                onClicked: sheet.submit()
+            }
+        }
+
+        // Above everything in the sheet, taking no press for itself.
+        MouseArea {
+            id: pressWatch
+            anchors.fill: content
+            onPressed: mouse => {
+                sheet.pressedAt(pressWatch, mouse.x, mouse.y)
+                mouse.accepted = false
+            }
+        }
+    }
+}

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QVariantMap>
+#include <cmath>
 
 #ifndef PULVANO_HEADSTOCK_BRAND
 #define PULVANO_HEADSTOCK_BRAND "Pulvano"
@@ -131,18 +132,22 @@ void HeadstockPainter::paint(QPainter* painter) {
     p.setBrush(headFill);
     p.drawPolygon(head);
 
-    // The maker's name.
+    // The maker's name, made smaller where a longer name would run over the head's edges.
     QFont font;
     font.setItalic(true);
     font.setWeight(QFont::DemiBold);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
-    font.setPointSizeF(std::max(1.0, 0.17 * l.topWidth));
+    font.setPixelSize(std::max(1, int(std::lround(0.17 * l.topWidth))));
+    const double room = 2 * l.halfWidthAt(l.brandY()) - 2 * r - 8;
+    const double natural = QFontMetricsF(font).horizontalAdvance(brand());
+    if (natural > room && room > 0)
+        font.setPixelSize(std::max(1, int(font.pixelSize() * room / natural)));
     p.setFont(font);
     p.setPen(stringGrey);
     const QFontMetricsF metrics(font);
-    p.drawText(
-        QRectF(c - l.topWidth / 2, l.brandY() - metrics.height() / 2, l.topWidth, metrics.height()),
-        Qt::AlignCenter, brand());
+    p.drawText(QRectF(c - l.headWidth / 2, l.brandY() - metrics.height() / 2, l.headWidth,
+                      metrics.height()),
+               Qt::AlignCenter | Qt::TextDontClip, brand());
 
     // The neck stub with its first fret.
     const double neckLeft = l.nutX.last() - 14;

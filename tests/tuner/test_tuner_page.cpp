@@ -1,8 +1,8 @@
 #include "audio/metronome_engine.h"
-#include "audio/tone_synth.h"
 #include "core/manual_time.h"
 #include "settings/recording_store.h"
 #include "support/scripted_audio_device.h"
+#include "tuner/pluck_testing.h"
 #include "tuner/tuner_page.h"
 
 #include <QSignalSpy>
@@ -10,6 +10,7 @@
 #include <memory>
 
 using namespace pv;
+using test::pluckOf;
 using namespace std::chrono_literals;
 
 Q_DECLARE_METATYPE(pv::TunerInstrument)
@@ -44,11 +45,6 @@ TunerSelection stored(const test::RecordingStore& store) {
     return s;
 }
 
-QByteArray pluckOf(TunerInstrument instrument, int note, int refHz) {
-    const PluckParameters p = pluckParameters(instrument);
-    return ClickSynth::buildPluckWav(p.brightness, p.seconds, p.decaySeconds, freqOf(note, refHz));
-}
-
 } // namespace
 
 // The tuner page's state over an in-memory store that records its writes, and a real engine
@@ -63,11 +59,7 @@ class TestTunerPage : public QObject {
     std::unique_ptr<TunerPageState> page;
 
     void open() { page = std::make_unique<TunerPageState>(*engine, *store, *time); }
-    QByteArray sounding() const {
-        if (device->voices.size() != 1)
-            return device->voices.empty() ? QByteArray() : QByteArray("<several voices>");
-        return device->sounds.at(device->voices.begin()->second).wav;
-    }
+    QByteArray sounding() const { return test::soundingTone(*device); }
     int plays() const { return int(device->log.filter(QRegularExpression("^play ")).size()); }
     void completeAllWrites() {
         while (store->completeNext()) {

@@ -9,6 +9,8 @@
 #include "home/transport.h"
 #include "home/user_questions.h"
 #include "home/window_modes.h"
+#include "tuner/headstock_painter.h"
+#include "tuner/tuner_page.h"
 
 #include <QtQml/qqml.h>
 
@@ -74,4 +76,17 @@ struct QuestionHostForeign {
     QML_FOREIGN(pv::QuestionHost)
     QML_NAMED_ELEMENT(QuestionHost)
     QML_UNCREATABLE("The question host is created by the application")
+};
+
+struct TunerPageStateForeign {
+    Q_GADGET
+    QML_FOREIGN(pv::TunerPageState)
+    QML_NAMED_ELEMENT(TunerPageState)
+    QML_UNCREATABLE("The tuner page's state is created by whoever opens the page")
+};
+
+struct HeadstockPainterForeign {
+    Q_GADGET
+    QML_FOREIGN(pv::HeadstockPainter)
+    QML_NAMED_ELEMENT(HeadstockPainter)
 };

@@ -1,23 +1,15 @@
 #include "audio/metronome_engine.h"
-#include "audio/tone_synth.h"
 #include "core/manual_time.h"
 #include "support/scripted_audio_device.h"
+#include "tuner/pluck_testing.h"
 #include "tuner/tuner_tone.h"
 
 #include <QTest>
 #include <memory>
 
 using namespace pv;
+using test::pluckOf;
 using namespace std::chrono_literals;
-
-namespace {
-
-QByteArray pluckOf(TunerInstrument instrument, int note, int refHz) {
-    const PluckParameters p = pluckParameters(instrument);
-    return ClickSynth::buildPluckWav(p.brightness, p.seconds, p.decaySeconds, freqOf(note, refHz));
-}
-
-} // namespace
 
 // The tuner's tone on a real engine over a scripted device, in virtual time.
 class TestTunerTone : public QObject {
@@ -29,12 +21,7 @@ class TestTunerTone : public QObject {
     std::unique_ptr<TunerTone> tone;
 
     int plays() const { return int(device->log.filter(QRegularExpression("^play ")).size()); }
-    // The one tuner tone sounding now, or an empty array when silent.
-    QByteArray sounding() const {
-        if (device->voices.size() != 1)
-            return device->voices.empty() ? QByteArray() : QByteArray("<several voices>");
-        return device->sounds.at(device->voices.begin()->second).wav;
-    }
+    QByteArray sounding() const { return test::soundingTone(*device); }
 
 private slots:
     void init() {

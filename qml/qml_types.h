@@ -8,6 +8,7 @@
 #include "home/transport.h"
 #include "home/user_questions.h"
 #include "home/window_modes.h"
+#include "practice/statistics_page.h"
 
 #include <QtQml/qqml.h>
 
@@ -66,4 +67,11 @@ struct QuestionHostForeign {
     QML_FOREIGN(pv::QuestionHost)
     QML_NAMED_ELEMENT(QuestionHost)
     QML_UNCREATABLE("The question host is created by the application")
+};
+
+struct StatsPageStateForeign {
+    Q_GADGET
+    QML_FOREIGN(pv::StatsPageState)
+    QML_NAMED_ELEMENT(StatsPageState)
+    QML_UNCREATABLE("The statistics page's state is created by whoever opens the page")
 };

@@ -124,10 +124,11 @@ Geometry layout(QSizeF size, const QList<double>& values, const QList<Mark>& mar
         const int index = std::clamp(mark.index, 0, int(count - 1));
         const double x = kMarginLeft + index * step;
         const QSizeF t = axisText(mark.label);
+        // Centred under its value, except that the last day's label would stick out past the
+        // narrow right margin and be cut off: it stays inside the chart.
+        const double left = std::max(0.0, std::min(x - t.width() / 2.0, size.width() - t.width()));
         g.axis.append(
-            {x,
-             {QRectF(x - t.width() / 2.0, g.plot.bottom() + kLabelGap, t.width(), t.height()),
-              mark.label}});
+            {x, {QRectF(left, g.plot.bottom() + kLabelGap, t.width(), t.height()), mark.label}});
     }
 
     if (highlightIndex && *highlightIndex >= 0 && *highlightIndex < count) {

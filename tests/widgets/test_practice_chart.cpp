@@ -124,8 +124,8 @@ private slots:
     }
 
     // Minute labels right-aligned 4 pixels left of the plot and centred on their lines; axis
-    // labels centred under their value, 4 pixels below the plot, an index past the end on
-    // the last value.
+    // labels centred under their value, 4 pixels below the plot, but inside the chart; an
+    // index past the end on the last value.
     void labelsSitBesideThePlot() {
         const QList<chart::Mark> marks{{0, "1"}, {5, "6"}, {30, "31"}, {40, "x"}};
         const chart::Geometry g = ::layout({338, 226}, QList<double>(31, 5.0), -1, marks);
@@ -137,6 +137,7 @@ private slots:
             xs << line.x;
         QCOMPARE(xs, (QList<double>{34, 84, 334, 334}));
         QCOMPARE(g.axis[1].label.rect, QRectF(84 - 2.5, 210, 5, 10));
+        QCOMPARE(g.axis[2].label.rect, QRectF(338 - 10, 210, 10, 10)); // not cut off
     }
 
     void minutesLabel_data() {

@@ -1,1 +1,2 @@
-pulvano_add_benchmark(bench_popper SOURCES bench_popper.cpp LIBS pulvano_audio)
+pulvano_add_benchmark(bench_stats_page SOURCES bench_stats_page.cpp
+  LIBS pulvano_practice pulvano_widgets Qt6::Gui)

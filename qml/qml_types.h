@@ -11,6 +11,7 @@
 #include "home/window_modes.h"
 #include "tuner/headstock_painter.h"
 #include "tuner/tuner_page.h"
+#include "practice/statistics_page.h"
 
 #include <QtQml/qqml.h>
 
@@ -89,4 +90,9 @@ struct HeadstockPainterForeign {
     Q_GADGET
     QML_FOREIGN(pv::HeadstockPainter)
     QML_NAMED_ELEMENT(HeadstockPainter)
+struct StatsPageStateForeign {
+    Q_GADGET
+    QML_FOREIGN(pv::StatsPageState)
+    QML_NAMED_ELEMENT(StatsPageState)
+    QML_UNCREATABLE("The statistics page's state is created by whoever opens the page")
 };

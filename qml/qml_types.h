@@ -9,9 +9,9 @@
 #include "home/transport.h"
 #include "home/user_questions.h"
 #include "home/window_modes.h"
+#include "practice/statistics_page.h"
 #include "tuner/headstock_painter.h"
 #include "tuner/tuner_page.h"
-#include "practice/statistics_page.h"
 
 #include <QtQml/qqml.h>
 
@@ -90,6 +90,8 @@ struct HeadstockPainterForeign {
     Q_GADGET
     QML_FOREIGN(pv::HeadstockPainter)
     QML_NAMED_ELEMENT(HeadstockPainter)
+};
+
 struct StatsPageStateForeign {
     Q_GADGET
     QML_FOREIGN(pv::StatsPageState)

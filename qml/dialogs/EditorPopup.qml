@@ -38,11 +38,7 @@ Popup {
             returnFocusTo.forceActiveFocus()
     }
 
-    background: Rectangle {
-        radius: 12
-        color: Theme.containerHigh
-        border.color: Theme.outlineVariant
-    }
+    background: PanelBackground {}
 
     contentItem: ModalKeyboardScope {
         id: scope

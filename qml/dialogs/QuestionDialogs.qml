@@ -66,6 +66,16 @@ Item {
             // question that needs an answer ignores presses outside.
             closePolicy: details.outsideCloses === false ? Popup.NoAutoClose : Popup.CloseOnPressOutside
             title: details.title || ""
+            background: PanelBackground {}
+            header: Label {
+                text: dialog.title
+                visible: text.length > 0
+                elide: Label.ElideRight
+                font.bold: true
+                font.pixelSize: 18
+                padding: 24
+                bottomPadding: 0
+            }
 
             function closeWith(how) {
                 answer = how

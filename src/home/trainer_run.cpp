@@ -300,6 +300,8 @@ Async TrainerRun::startPracticeAsync() {
     home_.setRunning(true, false);
     setRemaining(int(plan_->totalDuration().count() / 1000));
     home_.windowModes()->syncWakelock();
+    qCDebug(lcTrainer) << "run of" << stageCount() << "stages started at"
+                       << QDeadlineTimer::current().deadlineNSecs() / 1000 << "us";
     // The first stage starts at once, whatever the count-in setting.
     co_await playPracticeStep(0, ticket);
 }
@@ -689,6 +691,8 @@ RequestGuard::Ticket TrainerRun::begin(PracticePlan plan) {
     const auto ticket = runs_.begin();
     if (!wasActive)
         emit planActiveChanged();
+    emit planChanged();
+    emit positionChanged();
     return ticket;
 }
 
@@ -698,6 +702,7 @@ void TrainerRun::end() {
         return;
     plan_.reset();
     emit planActiveChanged();
+    emit planChanged();
     emit bannerChanged();
 }
 

@@ -38,11 +38,11 @@ class TrainerRun : public QObject {
     Q_PROPERTY(bool transportBusy READ transportBusy NOTIFY transportBusyChanged)
     Q_PROPERTY(int stepIndex READ stepIndex NOTIFY positionChanged)
     Q_PROPERTY(Phase phase READ phase NOTIFY positionChanged)
-    Q_PROPERTY(int stageCount READ stageCount NOTIFY planActiveChanged)
+    Q_PROPERTY(int stageCount READ stageCount NOTIFY planChanged)
     Q_PROPERTY(int stageMeasures READ stageMeasures NOTIFY positionChanged)
-    Q_PROPERTY(int firstBpm READ firstBpm NOTIFY planActiveChanged)
-    Q_PROPERTY(int lastBpm READ lastBpm NOTIFY planActiveChanged)
-    Q_PROPERTY(int planSeconds READ planSeconds NOTIFY planActiveChanged)
+    Q_PROPERTY(int firstBpm READ firstBpm NOTIFY planChanged)
+    Q_PROPERTY(int lastBpm READ lastBpm NOTIFY planChanged)
+    Q_PROPERTY(int planSeconds READ planSeconds NOTIFY planChanged)
     Q_PROPERTY(int remainingSeconds READ remainingSeconds NOTIFY remainingSecondsChanged)
     Q_PROPERTY(double progress READ progress NOTIFY remainingSecondsChanged)
     Q_PROPERTY(int measuresLeft READ measuresLeft NOTIFY measuresChanged)
@@ -115,6 +115,8 @@ public:
 
 signals:
     void planActiveChanged();
+    // A plan began or ended: the values read from the plan changed.
+    void planChanged();
     void transportBusyChanged();
     void positionChanged();
     void remainingSecondsChanged();

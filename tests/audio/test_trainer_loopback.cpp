@@ -39,7 +39,9 @@ struct TrainerHome : HomeWorld {
         if (!audio.isInitialised())
             qFatal("OpenAL loopback rendering is not available");
         QObject::connect(&trainer, &TrainerRun::positionChanged, [this] {
-            moves << std::pair{frame(), position()};
+            const QString now = position();
+            if (now != (moves.isEmpty() ? QStringLiteral("0 playing") : moves.last().second))
+                moves << std::pair{frame(), now};
         });
     }
     QString position() const {

@@ -554,12 +554,17 @@ def trainer_timeline(stages, beats, sustain_until):
     return clicks, seams
 
 
+# The second label of the tab row at the top of the window.
+TRAINER_TAB = (480, 24)
+
+
 def scenario_trainer(args):
     """A one-minute plan from 90 to 120 BPM in steps of 10 with count-ins, played in the real
-    window from its Start button: every stage's tempo and every seam (stage, count-in, next
+    window by Space on the trainer tab: every stage's tempo and every seam (stage, count-in, next
     stage, final tempo) measured on what the app sent to its output."""
     stages = trainer_plan(90, 120, 1, 0.0, 4)
-    rules = "pulvano.trainer.debug=true;pulvano.frames.debug=true;pulvano.audio.debug=true"
+    rules = ("pulvano.trainer.debug=true;pulvano.frames.debug=true;pulvano.audio.debug=true;"
+             "pulvano.startup.debug=true")
     with Session(args.app, args.artifacts) as session:
         os.makedirs(os.path.dirname(session.settings_path), exist_ok=True)
         with open(session.settings_path, "w", encoding="utf-8") as f:
@@ -572,8 +577,8 @@ def scenario_trainer(args):
         click(session, window, TRAINER_TAB)
         time.sleep(0.5)
         session.screenshot(window, os.path.join(args.artifacts, "trainer_settings.png"))
-        click(session, window, START_TRAINING)
-        app.wait_for_log(r"step 0 phase 0 at")
+        session.keys("space")  # Space on the trainer tab starts training
+        app.wait_for_log(r"stages started at")
         length = sum(m * samples_per_measure(4, b) for b, m in stages) + sum(
             samples_per_measure(4, b) for b, _ in stages[1:])
         time.sleep(4.0)
@@ -609,23 +614,34 @@ def scenario_trainer(args):
         + ", ".join(f"{name} {error:+d}" for name, error in at_seams))
     say(f"click error over the whole run (samples): {stats(errors)}")
     for k, (bpm, measures) in enumerate(stages):
-        start = seams[2 * k][1] if k == 0 else seams[2 * k][1]
-        beat_gaps = [b - a for (a, _), (b, _) in zip(expected, expected[1:])
-                     if start <= a and b < start + measures * samples_per_measure(4, bpm)]
-        heard = 60 * RATE / (sum(beat_gaps) / len(beat_gaps)) if beat_gaps else 0
-        say(f"stage {k + 1}: {bpm} BPM planned, {heard:.2f} BPM heard over {measures} measures")
+        start, end = seams[2 * k][1], seams[2 * k][1] + measures * samples_per_measure(4, bpm)
+        heard = [f - origin for f, _ in found if start <= f - origin < end]
+        beat = (heard[-1] - heard[0]) / (len(heard) - 1) if len(heard) > 1 else 0
+        say(f"stage {k + 1}: {bpm} BPM planned, {60 * RATE / beat:.3f} BPM heard "
+            f"over {measures} measures")
 
-    # Frames around each step: the display must not stall while a stage starts.
-    frames = [(float(t), float(d)) for t, d in
-              re.findall(r"frame at ([\d.]+) ms, ([\d.]+) ms after the last", log)]
-    steps = [int(t) / 1000 for t in re.findall(r"step \d+ phase \d+ at (\d+) us", log)]
-    near = [d for t, d in frames if any(abs(t - s) < 500 for s in steps)]
-    if frames:
-        gaps = sorted(d for _, d in frames)
-        say(f"frames while training: {len(frames)}, median {gaps[len(gaps) // 2]:.1f} ms, "
-            f"p95 {gaps[int(len(gaps) * 0.95)]:.1f} ms, longest {gaps[-1]:.1f} ms; within "
-            f"0.5 s of a step: longest {max(near, default=0):.1f} ms "
-            f"({sum(1 for d in near if d > 34)} above 34 ms)")
+    # The UI thread around each step: the 60 Hz ticker's beats, in log order, from the one
+    # before a step to half a second after it. A stall there would show as a long gap.
+    gaps_all, gaps_near = [], []
+    since_step = None
+    for line in log.splitlines():
+        beat = re.search(r"beat at [\d.]+ ms, ([\d.]+) ms after the last", line)
+        if re.search(r"step \d+ phase \d+ at", line):
+            since_step = 0.0
+        elif beat:
+            gap = float(beat.group(1))
+            gaps_all.append(gap)
+            if since_step is not None:
+                gaps_near.append(gap)
+                since_step += gap
+                if since_step > 500:
+                    since_step = None
+    if gaps_all:
+        ordered = sorted(gaps_all)
+        say(f"UI ticks while training: {len(gaps_all)}, median {ordered[len(ordered) // 2]:.1f} ms, "
+            f"p95 {ordered[int(len(ordered) * 0.95)]:.1f} ms, longest {ordered[-1]:.1f} ms; "
+            f"within 0.5 s after a step: longest {max(gaps_near, default=0):.1f} ms, "
+            f"{sum(1 for g in gaps_near if g > 34)} above 34 ms")
     check(not wrong_kind, f"clicks of the wrong kind at {wrong_kind[:5]}")
     check(all(e == 0 for e in errors),
           f"clicks off the plan's grid: {[(i, e) for i, e in enumerate(errors) if e][:8]}")

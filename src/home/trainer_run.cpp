@@ -314,18 +314,27 @@ Async TrainerRun::playPracticeStep(int index, RequestGuard::Ticket ticket) {
     setPosition(index, Phase::playing, std::nullopt);
     setBpm(step(index).bpm);
     setMeasures(step(index).measures, false);
-    const Completion started = adopt(stageSegment(index, 0, false), ticket);
+    const Completion started = startStep(stageSegment(index, 0, false), ticket, std::nullopt,
+                                         stageMs(step(index)), [this, ticket, index] {
+                                             if (ticket.current())
+                                                 onPracticeStepEnd(index);
+                                         });
     co_await started;
-    if (started.failed()) {
+    if (started.failed())
         soundFailed(started.error(), ticket);
+}
+
+Async TrainerRun::startStep(Segment segment, RequestGuard::Ticket ticket,
+                            std::optional<Phase> resume, qint64 lengthMs,
+                            std::function<void()> onEnd) {
+    const int index = stepIndex_;
+    const Completion started = adopt(segment, ticket);
+    co_await started;
+    if (started.failed())
+        throw Error(started.error());
+    if (!stillCurrent(ticket, index, resume))
         co_return;
-    }
-    if (!stillCurrent(ticket, index, std::nullopt))
-        co_return;
-    armStepTimer(stageMs(step(index)), [this, ticket, index] {
-        if (ticket.current())
-            onPracticeStepEnd(index);
-    });
+    armStepTimer(lengthMs, std::move(onEnd));
     feedAhead();
 }
 
@@ -352,20 +361,15 @@ Async TrainerRun::startCountIn(int index, RequestGuard::Ticket ticket) {
     setPosition(index, Phase::countIn, std::nullopt);
     setBpm(step(index).bpm);
     setMeasures(measuresLeft_, false);
-    const Completion started = adopt(countInSegment(index, std::nullopt, 0), ticket);
+    const Completion started =
+        startStep(countInSegment(index, std::nullopt, 0), ticket, std::nullopt,
+                  countInMs(home_.beats(), step(index).bpm), [this, ticket, index] {
+                      if (stillCurrent(ticket, index, std::nullopt))
+                          playPracticeStep(index, ticket);
+                  });
     co_await started;
-    if (started.failed()) {
+    if (started.failed())
         soundFailed(started.error(), ticket);
-        co_return;
-    }
-    if (!stillCurrent(ticket, index, std::nullopt))
-        co_return;
-    armStepTimer(countInMs(home_.beats(), step(index).bpm), [this, ticket, index] {
-        if (ticket.current() && planActive() && !home_.paused() && stepIndex_ == index &&
-            !resumePhase_)
-            playPracticeStep(index, ticket);
-    });
-    feedAhead();
 }
 
 Async TrainerRun::enterSustain(RequestGuard::Ticket ticket) {
@@ -530,15 +534,12 @@ Async TrainerRun::startPracticeResumeCountIn(Phase into, RequestGuard::Ticket ti
     setBpm(tempo);
     setMeasures(measuresLeft_, false);
     const int fromMeasure = into == Phase::playing ? step(index).measures - measuresLeft_ : 0;
-    const Completion started = adopt(countInSegment(index, into, fromMeasure), ticket);
+    const Completion started = startStep(
+        countInSegment(index, into, fromMeasure), ticket, into, countInMs(home_.beats(), tempo),
+        [this, ticket, index, into] { finishPracticeResumeCountIn(ticket, index, into); });
     co_await started;
     if (started.failed())
         throw Error(started.error());
-    if (!stillCurrent(ticket, index, into))
-        co_return;
-    armStepTimer(countInMs(home_.beats(), tempo),
-                 [this, ticket, index, into] { finishPracticeResumeCountIn(ticket, index, into); });
-    feedAhead();
 }
 
 void TrainerRun::finishPracticeResumeCountIn(const RequestGuard::Ticket& ticket, int index,
@@ -587,17 +588,14 @@ Async TrainerRun::playPracticeRemainder(RequestGuard::Ticket ticket) {
     stepPlayedMs_ = p.offsetMs;
     playedFloorMs_ = p.offsetMs;
     const int fromMeasure = step(index).measures - p.measuresLeft;
-    const Completion started = adopt(stageSegment(index, fromMeasure, false), ticket);
+    const Completion started = startStep(stageSegment(index, fromMeasure, false), ticket,
+                                         std::nullopt, p.remainingMs, [this, ticket, index] {
+                                             if (ticket.current())
+                                                 onPracticeStepEnd(index);
+                                         });
     co_await started;
     if (started.failed())
         throw Error(started.error());
-    if (!stillCurrent(ticket, index, std::nullopt))
-        co_return;
-    armStepTimer(p.remainingMs, [this, ticket, index] {
-        if (ticket.current())
-            onPracticeStepEnd(index);
-    });
-    feedAhead();
 }
 
 // --- live sound changes -----------------------------------------------------------------

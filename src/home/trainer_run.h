@@ -157,6 +157,10 @@ private:
     // Takes `wanted` as the current sound when it is the one already handed ahead;
     // otherwise plays it. Completes once it is placed in the engine.
     Async adopt(Segment wanted, RequestGuard::Ticket ticket);
+    // The sound of a step, then, when the step is still current, its timer (`lengthMs` of
+    // heard sound) and what follows handed ahead. Fails when the sound cannot start.
+    Async startStep(Segment segment, RequestGuard::Ticket ticket, std::optional<Phase> resume,
+                    qint64 lengthMs, std::function<void()> onEnd);
     // Hands the engine what follows, a few seconds ahead of the heard position.
     void feedAhead();
     Async appendNext(RequestGuard::Ticket ticket, qint64 lead);

@@ -41,7 +41,7 @@ ApplicationWindow {
         TabBar {
             id: tabBar
             objectName: "tabBar"
-            width: parent.width
+            width: parent.width - tunerChip.width
             Repeater {
                 model: ["tabMetronome", "tabPractice"]
                 TabButton {
@@ -61,6 +61,33 @@ ApplicationWindow {
             }
         }
 
+        // The tuner chip, beside the tabs until the bottom bar takes it.
+        ItemDelegate {
+            id: tunerChip
+            objectName: "tunerChip"
+            anchors.right: parent.right
+            width: 88
+            height: tabBar.height
+            focusPolicy: Qt.NoFocus
+            ToolTip.visible: hovered && !window.home.tabs.tunerPage
+            ToolTip.delay: 600
+            ToolTip.text: qsTrId("helpTunerTitle")
+            contentItem: Row {
+                spacing: 6
+                HeadstockIcon { anchors.verticalCenter: parent.verticalCenter; size: 16 }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: tunerChip.availableWidth - 22
+                    text: qsTrId("helpTunerTitle")
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 8
+                }
+            }
+            onClicked: window.home.tabs.openTuner()
+        }
+
         Item {
             anchors.top: tabBar.bottom
             anchors.bottom: parent.bottom
@@ -78,6 +105,16 @@ ApplicationWindow {
                 returnFocusTo: body
             }
         }
+    }
+
+    // The tuner page over the whole window while it is open; the keys stay on it, and the
+    // home screen has them back once it has gone.
+    Loader {
+        anchors.fill: parent
+        active: window.home.tabs.tunerPage !== null
+        sourceComponent: TunerPage { tuner: window.home.tabs.tunerPage }
+        onLoaded: item.forceActiveFocus()
+        onActiveChanged: if (!active) body.forceActiveFocus()
     }
 
     QuestionDialogs {

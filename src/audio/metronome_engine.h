@@ -89,6 +89,8 @@ public:
     Completion playEffect(const QByteArray& wav);
     Completion playTuner(const QByteArray& wav);
     Completion stopTuner();
+    // Completes once every request made so far has run.
+    Completion settled() const { return queueTail_; }
     void setMasterVolume(double volume);
     Completion dispose();
 

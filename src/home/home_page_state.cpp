@@ -38,6 +38,7 @@ void HomePageState::dispose() {
     if (disposed())
         return;
     life_.retire();
+    tabs_->closeTunerForGood();
     windowModes_->detach();
     transport_->cancelTimers();
     trainer_->cancelTimers();

@@ -49,6 +49,8 @@ public:
     void rest();
     // Teardown: no timer of the transport fires afterwards.
     void cancelTimers();
+    // The next start counts in even with the count-in switched off.
+    void requestCountInOnStart() { countInOnStart_ = true; }
     // Drops a pending re-render of the sound.
     void cancelVoiceRestart() { voiceRestartTimer_.reset(); }
     // The count-in blink runs while this is set (the metronome's or the trainer's count-in).

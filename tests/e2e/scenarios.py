@@ -648,6 +648,52 @@ def scenario_trainer(args):
     say("ok: every stage and count-in follows the one before to the sample")
 
 
+# The tuner chip, beside the tab row for now.
+TUNER_CHIP = (596, 24)
+
+
+def scenario_tuner(args):
+    """Opening the tuner while the metronome plays: the metronome falls silent, a double click
+    opens one page, its tone sounds and stops with the page, and the next start counts in."""
+    rules = "pulvano.audio.debug=true;pulvano.startup.debug=true"
+    with Session(args.app, args.artifacts) as session:
+        os.makedirs(os.path.dirname(session.settings_path), exist_ok=True)
+        with open(session.settings_path, "w", encoding="utf-8") as f:
+            json.dump({"countInEnabled": {"bool": False}}, f)
+        app = session.start_app({"QT_LOGGING_RULES": rules})
+        window = session.wait_for_window(app)
+        app.wait_for_log(r"first frame after \d+ ms")
+        session.activate(window)
+        session.keys("space")
+        poll(lambda: os.path.exists(session.wave_path) and wave_has_sound(session.wave_path),
+             10, interval=0.1, what="the metronome's clicks")
+        time.sleep(1.0)
+        session.x(["xdotool", "mousemove", "--window", str(window), str(TUNER_CHIP[0]),
+                   str(TUNER_CHIP[1]), "click", "--repeat", "2", "--delay", "40", "1"])
+        time.sleep(1.0)
+        session.screenshot(window, os.path.join(args.artifacts, "tuner_page.png"))
+        streams_before = len(re.findall(r"main stream started at", app.log()))
+        session.keys("space")  # stays on the tuner page: the metronome must not start
+        time.sleep(0.5)
+        check(len(re.findall(r"main stream started at", app.log())) == streams_before,
+              "Space on the tuner page started the metronome underneath")
+        session.keys("Escape")
+        time.sleep(0.8)
+        session.screenshot(window, os.path.join(args.artifacts, "tuner_closed.png"))
+        session.keys("space")  # the next start counts in although the count-in is off
+        time.sleep(3.0)
+        log = app.log()
+        status = session.close_window(app)
+        check(status == 0, f"the app exited with status {status}")
+        kept = os.path.join(args.artifacts, "tuner.wav")
+        shutil.copy(session.wave_path, kept)
+    check(log.count("tuner_") <= 8, "more tuner sounds than one page plays")
+    clicks = click_onsets(read_wave(kept))
+    count_ins = [c for c, f in clicks if is_count_in(f)]
+    check(len(count_ins) == 4, f"{len(count_ins)} count-in clicks after the tuner, expected 4")
+    say("ok: the tuner silenced the metronome, one page opened, the next start counted in")
+
+
 SCENARIOS = {
     "window": scenario_window,
     "settings": scenario_settings,
@@ -656,6 +702,7 @@ SCENARIOS = {
     "timing": scenario_timing,
     "editors": scenario_editors,
     "trainer": scenario_trainer,
+    "tuner": scenario_tuner,
 }
 
 

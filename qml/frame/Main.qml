@@ -38,10 +38,20 @@ ApplicationWindow {
 
         // A plain tab switch until the real tab frame arrives: it asks the home state to
         // switch, and shows whichever tab the home state accepted.
+        // The practice time, beside the tab row for now.
+        TimeChip {
+            id: timeChip
+            objectName: "timeChip"
+            height: tabBar.height
+            session: window.home.session
+            onClicked: statsPanel.open()
+        }
+
         TabBar {
             id: tabBar
             objectName: "tabBar"
-            width: parent.width - tunerChip.width
+            x: timeChip.width
+            width: parent.width - timeChip.width - tunerChip.width
             Repeater {
                 model: ["tabMetronome", "tabPractice"]
                 TabButton {
@@ -113,6 +123,26 @@ ApplicationWindow {
         anchors.fill: parent
         active: window.home.tabs.tunerPage !== null
         sourceComponent: TunerPage { tuner: window.home.tabs.tunerPage }
+        onLoaded: item.forceActiveFocus()
+        onActiveChanged: if (!active) body.forceActiveFocus()
+    }
+
+    StatsPanel {
+        id: statsPanel
+        x: 8
+        y: timeChip.height + 4
+        session: window.home.session
+        returnFocusTo: body
+    }
+
+    // The statistics page over the whole window while it is open.
+    Loader {
+        anchors.fill: parent
+        active: window.home.session.statsPage !== null
+        sourceComponent: StatsPage {
+            stats: window.home.session.statsPage
+            onCloseRequested: window.home.session.closeStatistics()
+        }
         onLoaded: item.forceActiveFocus()
         onActiveChanged: if (!active) body.forceActiveFocus()
     }

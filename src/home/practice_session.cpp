@@ -4,6 +4,7 @@
 #include "core/random_source.h"
 #include "home_page_state.h"
 #include "practice/practice_store.h"
+#include "practice/statistics_page.h"
 #include "user_questions.h"
 
 #include <QLoggingCategory>
@@ -49,6 +50,31 @@ void PracticeSession::cancelTimers() {
     clockTimer_.reset();
     chipBounceTimer_.reset();
     congratsTimer_.reset();
+    statsDisposal_.reset();
+    if (StatsPageState* page = std::exchange(statsPage_, nullptr)) {
+        emit statsPageChanged();
+        delete page;
+    }
+}
+
+void PracticeSession::openStatistics() {
+    const auto clock = displayClock();
+    if (!clock || statsPage_ || home_.disposed())
+        return;
+    statsPage_ = new StatsPageState(home_.services().practiceLog, home_.services().clock,
+                                    clock->snapshot(), this);
+    emit statsPageChanged();
+}
+
+void PracticeSession::closeStatistics() {
+    if (!statsPage_ || (statsDisposal_ && statsDisposal_->isActive()))
+        return;
+    statsDisposal_ = home_.services().scheduler.singleShot(Millis(0), [this] {
+        if (StatsPageState* page = std::exchange(statsPage_, nullptr)) {
+            emit statsPageChanged();
+            delete page;
+        }
+    });
 }
 
 void PracticeSession::touch() {

@@ -13,6 +13,7 @@
 namespace pv {
 
 class HomePageState;
+class StatsPageState;
 
 // The practice timer on the home screen: the one live practice clock, advanced every 15 s,
 // touched by activity; "Still practicing?" after 88.8 idle minutes; a bounce of the time
@@ -27,6 +28,9 @@ class PracticeSession : public QObject {
     // Incremented by every celebration: the confetti fires when it changes.
     Q_PROPERTY(int confettiShot READ confettiShot NOTIFY confettiShotChanged)
     Q_PROPERTY(bool clockReady READ clockReady NOTIFY sessionChanged)
+    Q_MOC_INCLUDE("practice/statistics_page.h")
+    // The statistics page's state while the page is open, else null.
+    Q_PROPERTY(pv::StatsPageState* statsPage READ statsPage NOTIFY statsPageChanged)
 
 public:
     static constexpr Millis tickInterval{15000};
@@ -43,7 +47,7 @@ public:
 
     // After the settings have loaded: the log, the live clock, the 15-second tick.
     Completion start();
-    // Teardown: no timer of the session fires afterwards.
+    // Teardown: no timer of the session fires afterwards; an open statistics page goes.
     void cancelTimers();
     // A press, a wheel turn, a shortcut, "I'm still here".
     void touch();
@@ -71,6 +75,12 @@ public:
     // The statistics panel's rows as of now: session, today, week, month, dailyAvg (each
     // "h:mm"), streakDays; empty without a clock.
     Q_INVOKABLE QVariantMap panelValues() const;
+    // "Details": the statistics page over a copy of the display clock's days; nothing
+    // without a clock. closeStatistics() removes it (on the next turn of the scheduler,
+    // never inside the page's own signal).
+    Q_INVOKABLE void openStatistics();
+    Q_INVOKABLE void closeStatistics();
+    StatsPageState* statsPage() const { return statsPage_; }
     // What the log holds now; nothing before start-up has finished.
     std::optional<DayMap> logSnapshot() const;
 
@@ -85,6 +95,7 @@ signals:
     void chipBouncingChanged();
     void testModeChanged();
     void confettiShotChanged();
+    void statsPageChanged();
 
 private:
     Async startAsync();
@@ -94,6 +105,8 @@ private:
 
     HomePageState& home_;
     std::shared_ptr<PracticeClock> clock_;
+    StatsPageState* statsPage_ = nullptr;
+    TimerHandle statsDisposal_;
     TimerHandle clockTimer_;
     TimerHandle chipBounceTimer_;
     TimerHandle congratsTimer_;

@@ -648,8 +648,10 @@ def scenario_trainer(args):
     say("ok: every stage and count-in follows the one before to the sample")
 
 
-# The tuner chip, beside the tab row for now.
+# The tuner and time chips beside the tab row for now, and the panel's "Details" button.
 TUNER_CHIP = (596, 24)
+TIME_CHIP = (44, 24)
+STATS_DETAILS = (225, 88)
 
 
 def scenario_tuner(args):
@@ -680,6 +682,19 @@ def scenario_tuner(args):
         session.keys("Escape")
         time.sleep(0.8)
         session.screenshot(window, os.path.join(args.artifacts, "tuner_closed.png"))
+        # The time chip's panel, then "Details": the statistics page keeps the keys too.
+        click(session, window, TIME_CHIP)
+        time.sleep(0.6)
+        session.screenshot(window, os.path.join(args.artifacts, "stats_panel.png"))
+        click(session, window, STATS_DETAILS)
+        time.sleep(0.8)
+        session.screenshot(window, os.path.join(args.artifacts, "stats_page.png"))
+        session.keys("space")
+        time.sleep(0.3)
+        check(len(re.findall(r"main stream started at", app.log())) == streams_before,
+              "Space on the statistics page started the metronome underneath")
+        session.keys("Escape")
+        time.sleep(0.6)
         session.keys("space")  # the next start counts in although the count-in is off
         time.sleep(3.0)
         log = app.log()

@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Pulvano
+import Pulvano.Widgets
+
+// The summary of the practice time, as of opening: ticks do not refresh an open panel.
+// "Details" opens the statistics page.
+Popup {
+    id: panel
+
+    required property PracticeSession session
+    property Item returnFocusTo
+    property var values: ({})
+
+    width: Math.min(280, parent ? parent.width - 40 : 280)
+    padding: 16
+    modal: true
+    focus: true
+    // Esc goes through the keyboard scope; a press outside closes.
+    closePolicy: Popup.CloseOnPressOutside
+    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.18) }
+    background: PanelBackground { radius: 14 }
+
+    onAboutToShow: values = session.panelValues()
+    onClosed: if (returnFocusTo) returnFocusTo.forceActiveFocus()
+
+    contentItem: ModalKeyboardScope {
+        implicitWidth: column.implicitWidth
+        implicitHeight: column.implicitHeight
+        onEscape: () => panel.close()
+
+        ColumnLayout {
+            id: column
+            width: parent.width
+            spacing: 8
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+                StatsIcon { name: "timer"; size: 20 }
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTrId("statsTitle")
+                    font.pixelSize: 16
+                    font.bold: true
+                    elide: Label.ElideRight
+                }
+                Button {
+                    objectName: "statsDetails"
+                    flat: true
+                    focusPolicy: Qt.NoFocus
+                    text: qsTrId("statsDetail")
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    onClicked: {
+                        if (!panel.session.clockReady && !panel.session.testMode)
+                            return
+                        panel.close()
+                        panel.session.openStatistics()
+                    }
+                }
+            }
+
+            Repeater {
+                model: panel.values.session === undefined ? [] : [
+                    { key: "statsSession", value: panel.values.session },
+                    { key: "statsToday", value: panel.values.today },
+                    { key: "statsWeek", value: panel.values.week },
+                    { key: "statsMonth", value: panel.values.month },
+                    { key: "statsDailyAvg", value: panel.values.dailyAvg },
+                    { key: "statsStreakLabel",
+                      value: qsTrId("statsStreakDays", panel.values.streakDays) }
+                ]
+                RowLayout {
+                    required property var modelData
+                    required property int index
+                    Layout.fillWidth: true
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTrId(modelData.key)
+                        font.pixelSize: 13
+                        color: index === 0 ? Theme.textOnSurface : Theme.outline
+                    }
+                    Label {
+                        text: modelData.value
+                        font.pixelSize: 13
+                        font.weight: index === 0 ? Font.Bold : Font.Medium
+                        color: index === 0 ? Theme.accent : Theme.textOnSurface
+                    }
+                }
+            }
+
+            Label {
+                Layout.fillWidth: true
+                text: qsTrId("statsHint")
+                wrapMode: Text.Wrap
+                font.pixelSize: 11
+                color: Theme.outline
+            }
+        }
+    }
+}

@@ -12,6 +12,8 @@ Popup {
     required property PracticeSession session
     property Item returnFocusTo
     property var values: ({})
+    // "Details" was pressed: the page opens once the panel has closed, and takes the keys.
+    property bool detailsRequested: false
 
     width: Math.min(280, parent ? parent.width - 40 : 280)
     padding: 16
@@ -22,8 +24,16 @@ Popup {
     Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.18) }
     background: PanelBackground { radius: 14 }
 
-    onAboutToShow: values = session.panelValues()
-    onClosed: if (returnFocusTo) returnFocusTo.forceActiveFocus()
+    onAboutToShow: {
+        detailsRequested = false
+        values = session.panelValues()
+    }
+    onClosed: {
+        if (detailsRequested)
+            session.openStatistics()
+        else if (returnFocusTo)
+            returnFocusTo.forceActiveFocus()
+    }
 
     contentItem: ModalKeyboardScope {
         implicitWidth: column.implicitWidth
@@ -56,8 +66,8 @@ Popup {
                     onClicked: {
                         if (!panel.session.clockReady && !panel.session.testMode)
                             return
+                        panel.detailsRequested = true
                         panel.close()
-                        panel.session.openStatistics()
                     }
                 }
             }

@@ -127,6 +127,21 @@ ApplicationWindow {
         onActiveChanged: if (!active) body.forceActiveFocus()
     }
 
+    // The hourly celebration's confetti above the home screen; presses pass through it.
+    ConfettiBurst {
+        objectName: "confetti"
+        anchors.fill: parent
+        shot: window.home.session.confettiShot
+        onFired: flight.restart()
+        NumberAnimation on progress {
+            id: flight
+            running: false
+            from: 0
+            to: 1
+            duration: 3200
+        }
+    }
+
     StatsPanel {
         id: statsPanel
         x: 8

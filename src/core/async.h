@@ -142,6 +142,8 @@ public:
     void fail(const QString& error) { done_.fail(error); }
     const Completion& completion() const { return done_; }
     bool isDone() const { return done_.isDone(); }
+    // The value once resolved (check completion().failed() first).
+    const T& value() const { return **value_; }
 
     bool await_ready() const noexcept { return done_.isDone(); }
     void await_suspend(std::coroutine_handle<> h) const { done_.await_suspend(h); }
@@ -214,6 +216,22 @@ public:
 
 private:
     std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
+// Runs `clear` when an async step leaves its scope by any way (its end, an early return,
+// an exception), unless the owner behind `life` has gone meanwhile: a busy flag that can
+// never stay set.
+struct ClearOnExit {
+    RequestGuard::Ticket life;
+    std::function<void()> clear;
+    ClearOnExit(RequestGuard::Ticket owner, std::function<void()> onExit)
+        : life(std::move(owner)), clear(std::move(onExit)) {}
+    ClearOnExit(const ClearOnExit&) = delete;
+    ClearOnExit& operator=(const ClearOnExit&) = delete;
+    ~ClearOnExit() {
+        if (life.ownerAlive())
+            clear();
+    }
 };
 
 } // namespace pv

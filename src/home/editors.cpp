@@ -85,6 +85,16 @@ QStringList Editors::openEditors() const {
     return keys;
 }
 
+QString Editors::newestQuickMenu() const {
+    static const QStringList quickMenus{QStringLiteral("volume"), QStringLiteral("metroPresets"),
+                                        QStringLiteral("trainerPresets")};
+    const QStringList open = openEditors();
+    for (auto key = open.crbegin(); key != open.crend(); ++key)
+        if (quickMenus.contains(*key))
+            return *key;
+    return {};
+}
+
 bool Editors::hasSnapshot(const QString& key) const {
     return openEditors().contains(key);
 }

@@ -75,6 +75,8 @@ public:
     Q_INVOKABLE void cancelEdit(const QString& key) { cancelTransaction(key); }
     Completion cancelTransaction(const QString& key);
     QStringList openEditors() const;
+    // The quick bar's menu (volume or presets) opened last and still open, or empty.
+    QString newestQuickMenu() const;
     bool hasSnapshot(const QString& key) const;
 
     SettingsSnapshot captureSnapshot() const;

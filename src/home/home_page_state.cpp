@@ -123,7 +123,10 @@ bool HomePageState::handleKey(int key, int modifiers) {
         return true;
     case Qt::Key_Escape:
         recordActivity();
-        if (running_)
+        // An open quick menu is cancelled first, the most recently opened one.
+        if (const QString menu = editors_->newestQuickMenu(); !menu.isEmpty())
+            editors_->cancelTransaction(menu);
+        else if (running_)
             stopAllPlayback();
         return true;
     case Qt::Key_Up:

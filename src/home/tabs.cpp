@@ -5,17 +5,212 @@
 #include "trainer_run.h"
 #include "transport.h"
 #include "tuner/tuner_page.h"
+#include "user_questions.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace pv {
 
 HomeTabs::HomeTabs(HomePageState& home) : QObject(&home), home_(home) {}
 
-void HomeTabs::selectTab(int index) {
-    if (index < metronomeTab || index > trainerTab || index == tabIndex_ || tabChangeBusy_ ||
-        home_.running())
+namespace {
+
+bool confirmed(const Future<QVariant>& answer) {
+    if (answer.completion().failed())
+        return false;
+    const QString given = answer.value().toString();
+    return given == QLatin1String("confirm") || given == QLatin1String("enter");
+}
+
+} // namespace
+
+int HomeTabs::tabAtPosition(double position) {
+    return std::clamp(int(std::lround(position)), int(metronomeTab), int(trainerTab));
+}
+
+void HomeTabs::acceptTab(int index) {
+    if (index == tabIndex_)
         return;
     tabIndex_ = index;
     emit tabIndexChanged();
+}
+
+void HomeTabs::showPage(int index) {
+    if (index == pageIndex_)
+        return;
+    pageIndex_ = index;
+    emit pageIndexChanged();
+}
+
+Future<QVariant> HomeTabs::askEndTraining() {
+    QVariantMap details;
+    details[QStringLiteral("title")] = qtTrId("tabSwitchStopTitle");
+    details[QStringLiteral("body")] = qtTrId("tabSwitchStopBody");
+    details[QStringLiteral("button")] = qtTrId("tabSwitchStay");
+    details[QStringLiteral("confirmButton")] = qtTrId("tabSwitchConfirm");
+    details[QStringLiteral("outsideCloses")] = false;
+    return home_.services().questions.ask({QStringLiteral("confirm"), details, std::nullopt});
+}
+
+void HomeTabs::requestTabChange(int index) {
+    requestTabChangeAsync(index);
+}
+
+Completion HomeTabs::requestTabChangeAsync(int index) {
+    return tabChangeSteps(index);
+}
+
+Async HomeTabs::tabChangeSteps(int index) {
+    TrainerRun& trainer = *home_.trainer();
+    if (index < metronomeTab || index > trainerTab || index == pageIndex_ || tabChangeBusy_ ||
+        trainer.transportBusy() || tunerBusy_ || home_.disposed())
+        co_return;
+    if (!home_.running()) {
+        if (index == trainerTab)
+            home_.transport()->clearCountInOnStart();
+        acceptTab(index);
+        showPage(index);
+        co_return;
+    }
+    const auto life = home_.lifeTicket();
+    const ClearOnExit done{life, [this] { setTabChangeBusy(false); }};
+    setTabChangeBusy(true);
+    if (!trainer.planActive()) {
+        home_.transport()->stopMetronome();
+        const Completion stopped = home_.engine().settled();
+        co_await stopped;
+        if (!life.ownerAlive() || home_.disposed())
+            co_return;
+        acceptTab(index);
+        showPage(index);
+        co_return;
+    }
+    if (!home_.paused()) {
+        const Completion paused = trainer.togglePauseAsync();
+        co_await paused;
+        if (!life.ownerAlive() || home_.disposed() || !home_.running())
+            co_return;
+    }
+    const Future<QVariant> answer = askEndTraining();
+    co_await answer.completion();
+    if (!life.ownerAlive() || home_.disposed() || !home_.running())
+        co_return;
+    if (confirmed(answer)) {
+        home_.stopAllPlayback();
+        const Completion stopped = home_.engine().settled();
+        co_await stopped;
+        if (!life.ownerAlive() || home_.disposed())
+            co_return;
+        if (index == trainerTab)
+            home_.transport()->clearCountInOnStart();
+        acceptTab(index);
+        showPage(index);
+    } else if (home_.paused()) {
+        // Staying resumes the session with a count-in measure, even one the user had
+        // paused before tapping the tab.
+        trainer.requestCountInOnResume();
+        const Completion resumed = trainer.togglePauseAsync();
+        co_await resumed;
+    }
+}
+
+void HomeTabs::swipeStarted() {
+    swipeStartTab_ = pageIndex_;
+    swipeWhileRunning_ = home_.running();
+    swipeWithPlan_ = home_.trainer()->planActive();
+    swipePausedTrainer_ = false;
+    swipePauseOp_ = Completion::completed();
+}
+
+void HomeTabs::swipeMoved(double position) {
+    if (swipeStartTab_ < 0 || !swipeWithPlan_)
+        return;
+    if (std::abs(position - swipeStartTab_) >= swipePauseDistance)
+        ensureSwipePaused();
+}
+
+void HomeTabs::ensureSwipePaused() {
+    if (!swipeWhileRunning_ || !swipeWithPlan_ || swipePausedTrainer_)
+        return;
+    swipePausedTrainer_ = true;
+    // The sound stops as soon as the page moves, before the user lets go.
+    if (!home_.paused() && home_.running())
+        swipePauseOp_ = home_.trainer()->togglePauseAsync();
+}
+
+void HomeTabs::swipeEnded(double position) {
+    if (swipeStartTab_ < 0)
+        return;
+    const int target = tabAtPosition(position);
+    if (swipeWhileRunning_ && swipeWithPlan_ && target != swipeStartTab_)
+        ensureSwipePaused();
+    const int startTab = std::exchange(swipeStartTab_, -1);
+    const bool whileRunning = std::exchange(swipeWhileRunning_, false);
+    const bool withPlan = std::exchange(swipeWithPlan_, false);
+    const bool pausedTrainer = std::exchange(swipePausedTrainer_, false);
+    const Completion pauseOp = std::exchange(swipePauseOp_, Completion::completed());
+    // The pages show the target now, whatever happens next.
+    pageIndex_ = target;
+    if (whileRunning) {
+        if (target != startTab || pausedTrainer)
+            swipeHandled_ = swipeEndSteps(startTab, pauseOp, target, withPlan);
+    } else {
+        if (target != startTab)
+            acceptTab(target);
+        emit pageIndexChanged();
+    }
+}
+
+Async HomeTabs::swipeEndSteps(int startTab, Completion pauseOp, int target, bool withPlan) {
+    TrainerRun& trainer = *home_.trainer();
+    const auto life = home_.lifeTicket();
+    const ClearOnExit done{life, [this] { setTabChangeBusy(false); }};
+    setTabChangeBusy(true);
+    if (!withPlan) {
+        if (target != startTab) {
+            home_.transport()->stopMetronome();
+            const Completion stopped = home_.engine().settled();
+            co_await stopped;
+            if (!life.ownerAlive() || home_.disposed())
+                co_return;
+            acceptTab(target);
+        }
+        co_return;
+    }
+    co_await pauseOp;
+    if (!life.ownerAlive() || home_.disposed() || !home_.running())
+        co_return;
+    if (target == startTab) {
+        // The page sprang back.
+        if (home_.paused()) {
+            trainer.requestCountInOnResume();
+            const Completion resumed = trainer.togglePauseAsync();
+            co_await resumed;
+        }
+        co_return;
+    }
+    const Future<QVariant> answer = askEndTraining();
+    co_await answer.completion();
+    if (!life.ownerAlive() || home_.disposed() || !home_.running())
+        co_return;
+    if (confirmed(answer)) {
+        home_.stopAllPlayback();
+        const Completion stopped = home_.engine().settled();
+        co_await stopped;
+        if (!life.ownerAlive() || home_.disposed())
+            co_return;
+        if (target == trainerTab)
+            home_.transport()->clearCountInOnStart();
+        acceptTab(target);
+    } else {
+        showPage(startTab);
+        if (home_.paused()) {
+            trainer.requestCountInOnResume();
+            const Completion resumed = trainer.togglePauseAsync();
+            co_await resumed;
+        }
+    }
 }
 
 void HomeTabs::setTabChangeBusy(bool busy) {
@@ -41,16 +236,10 @@ Async HomeTabs::openTunerSteps() {
         co_return;
     tunerBusy_ = true;
     const auto life = home_.lifeTicket();
-    struct Done {
-        HomeTabs* tabs;
-        RequestGuard::Ticket life;
-        ~Done() {
-            if (life.ownerAlive()) {
-                tabs->tunerBusy_ = false;
-                tabs->setTabChangeBusy(false);
-            }
-        }
-    } done{this, life};
+    const ClearOnExit done{life, [this] {
+                               tunerBusy_ = false;
+                               setTabChangeBusy(false);
+                           }};
     setTabChangeBusy(true);
     if (home_.running() && !trainer.planActive()) {
         home_.transport()->stopMetronome();

@@ -16,6 +16,9 @@ class TunerPageState;
 class HomeTabs : public QObject {
     Q_OBJECT
     Q_PROPERTY(int tabIndex READ tabIndex NOTIFY tabIndexChanged)
+    // The page the tab pages show or are animating to; it differs from tabIndex while a
+    // swipe waits for its answer.
+    Q_PROPERTY(int pageIndex READ pageIndex NOTIFY pageIndexChanged)
     Q_PROPERTY(bool tabChangeBusy READ tabChangeBusy NOTIFY tabChangeBusyChanged)
     Q_MOC_INCLUDE("tuner/tuner_page.h")
     // The tuner page's state while the page is open, else null.
@@ -28,11 +31,29 @@ public:
     explicit HomeTabs(HomePageState& home);
 
     int tabIndex() const { return tabIndex_; }
+    int pageIndex() const { return pageIndex_; }
     bool tabChangeBusy() const { return tabChangeBusy_; }
 
-    // Shows the given tab, but only while nothing plays: leaving a running metronome or
-    // trainer needs the tab change's question first.
-    Q_INVOKABLE void selectTab(int index);
+    // A tap on a tab label. Nothing plays: switch. The metronome plays: stop it, then
+    // switch. A trainer session: pause it and ask; ending switches, staying resumes with a
+    // count-in measure.
+    Q_INVOKABLE void requestTabChange(int index);
+    Completion requestTabChangeAsync(int index);
+
+    // One horizontal drag of the tab pages by the user, told by the view: its start, every
+    // move (position in pages, 0 = first tab) and its end once the view has settled. A
+    // trainer session pauses as soon as the page has moved by swipePauseDistance; at the end
+    // the swipe is undone, confirmed or simply taken, as with a tap.
+    Q_INVOKABLE void swipeStarted();
+    Q_INVOKABLE void swipeMoved(double position);
+    Q_INVOKABLE void swipeEnded(double position);
+    // Completes when the handling of the last swipe end has finished (tests).
+    Completion swipeHandled() const { return swipeHandled_; }
+    bool swipeTracked() const { return swipeStartTab_ >= 0; }
+
+    static constexpr double swipePauseDistance = 0.03;
+    // The tab a page position settles on: the nearest one, halves away from the first tab.
+    static int tabAtPosition(double position);
 
     // The tuner chip: silences what plays (the metronome stops and counts in at its next
     // start; a playing trainer pauses), opens the tuner page and, once it has closed, stops
@@ -46,11 +67,19 @@ public:
 
 signals:
     void tabIndexChanged();
+    void pageIndexChanged();
     void tabChangeBusyChanged();
     void tunerPageChanged();
 
 private:
     Async openTunerSteps();
+    Async tabChangeSteps(int index);
+    Async swipeEndSteps(int startTab, Completion pauseOp, int target, bool withPlan);
+    void ensureSwipePaused();
+    // Asks "End tempo training?"; true when the user chose to end it.
+    Future<QVariant> askEndTraining();
+    void acceptTab(int index);
+    void showPage(int index);
     void setTabChangeBusy(bool busy);
 
     HomePageState& home_;
@@ -60,7 +89,16 @@ private:
     // From the chip's tap until the page has closed and the tuner voice is stopped.
     bool tunerBusy_ = false;
     int tabIndex_ = metronomeTab;
+    int pageIndex_ = metronomeTab;
     bool tabChangeBusy_ = false;
+
+    // The swipe being tracked (start tab -1: none).
+    int swipeStartTab_ = -1;
+    bool swipeWhileRunning_ = false;
+    bool swipeWithPlan_ = false;
+    bool swipePausedTrainer_ = false;
+    Completion swipePauseOp_;
+    Completion swipeHandled_ = Completion::completed();
 };
 
 } // namespace pv

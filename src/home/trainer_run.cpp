@@ -41,15 +41,6 @@ qint64 framesToMicros(qint64 frames) {
 }
 
 // Clears the toggle's busy flag however the toggle ends, unless the screen went away.
-struct BusyGuard {
-    TrainerRun* run;
-    RequestGuard::Ticket life;
-    std::function<void()> clear;
-    ~BusyGuard() {
-        if (life.ownerAlive())
-            clear();
-    }
-};
 
 } // namespace
 
@@ -476,7 +467,7 @@ Async TrainerRun::toggleAsync() {
     if (!home_.running() || !planActive() || transportBusy_ || home_.disposed())
         co_return;
     setTransportBusy(true);
-    const BusyGuard busy{this, home_.lifeTicket(), [this] { setTransportBusy(false); }};
+    const ClearOnExit busy{home_.lifeTicket(), [this] { setTransportBusy(false); }};
     if (!home_.paused()) {
         enterPause();
         const Completion stopped = home_.engine().stop();

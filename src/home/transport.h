@@ -51,6 +51,8 @@ public:
     void cancelTimers();
     // The next start counts in even with the count-in switched off.
     void requestCountInOnStart() { countInOnStart_ = true; }
+    void clearCountInOnStart() { countInOnStart_ = false; }
+    bool countInOnStart() const { return countInOnStart_; }
     // Drops a pending re-render of the sound.
     void cancelVoiceRestart() { voiceRestartTimer_.reset(); }
     // The count-in blink runs while this is set (the metronome's or the trainer's count-in).

@@ -132,10 +132,19 @@ private slots:
         r.editors.beginEdit("metroPresets");
         r.editors.setMasterVolume(0.25);
         QCOMPARE(r.editors.openEditors(), QStringList({"volume", "metroPresets"}));
-        r.editors.cancelEdit("metroPresets");
+        r.editors.beginEdit("meter");
+        // Esc on the home screen cancels the quick menu opened last instead of stopping.
+        r.start();
+        QVERIFY(r.home.handleKey(Qt::Key_Escape, Qt::NoModifier));
+        QCOMPARE(r.editors.openEditors(), QStringList({"volume", "meter"}));
         QCOMPARE(r.home.masterVolume(), 0.5);
-        r.editors.cancelEdit("volume");
+        QVERIFY(r.home.handleKey(Qt::Key_Escape, Qt::NoModifier));
+        QCOMPARE(r.editors.openEditors(), QStringList({"meter"}));
         QCOMPARE(r.home.masterVolume(), 1.0);
+        QVERIFY(r.home.running());
+        // With no quick menu open it stops the playback as before.
+        QVERIFY(r.home.handleKey(Qt::Key_Escape, Qt::NoModifier));
+        QVERIFY(!r.home.running());
     }
 
     // A store that refuses to write still gets the editor closed with everything put back.

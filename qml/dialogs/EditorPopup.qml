@@ -14,9 +14,11 @@ Popup {
     required property string editKey
     // Where the keyboard focus goes when the pop-up has closed.
     property Item returnFocusTo: null
+    // The button it opens from: the pop-up sits just above it. Without one it sits centred
+    // near the top.
+    property Item anchorItem: null
     default property alias content: scope.content
 
-    // Until the quick bar anchors it to its button, it sits centred near the top.
     parent: Overlay.overlay
     x: parent ? (parent.width - width) / 2 : 0
     y: 120
@@ -31,7 +33,26 @@ Popup {
         close()
     }
 
-    onAboutToShow: editors.beginEdit(editKey)
+    function placeAboveAnchor() {
+        if (!anchorItem || !parent)
+            return
+        const top = anchorItem.mapToItem(parent, anchorItem.width / 2, 0)
+        x = Math.max(8, Math.min(parent.width - width - 8, top.x - width / 2))
+        y = Math.max(8, top.y - implicitHeight - 8)
+    }
+
+    onAboutToShow: {
+        editors.beginEdit(editKey)
+        placeAboveAnchor()
+    }
+    // Cancelled from outside (Esc on the home screen): the pop-up goes too.
+    Connections {
+        target: popup.editors
+        function onOpenEditorsChanged() {
+            if (popup.opened && !popup.editors.openEditors.includes(popup.editKey))
+                popup.close()
+        }
+    }
     onClosed: {
         editors.keepEdit(editKey)
         if (returnFocusTo)

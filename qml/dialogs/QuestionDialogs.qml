@@ -13,7 +13,9 @@ Item {
     // Where focus returns when a dialog closes.
     property Item returnFocusTo: null
 
-    readonly property var kinds: ({ "autoClose": autoCloseDialog })
+    // "confirm" asks before something ends: a text button declines ("button"), a filled one
+    // confirms ("confirm"), Enter confirms too ("enter").
+    readonly property var kinds: ({ "autoClose": autoCloseDialog, "confirm": autoCloseDialog })
     property var dialogs: ({})
 
     Connections {
@@ -110,13 +112,22 @@ Item {
             }
 
             footer: DialogButtonBox {
-                visible: !!dialog.details.button
+                visible: !!dialog.details.button || !!dialog.details.confirmButton
                 Button {
                     objectName: "autoCloseButton"
+                    visible: !!dialog.details.button
                     text: dialog.details.button || ""
                     flat: true
                     focusPolicy: Qt.NoFocus
                     onClicked: dialog.closeWith("button")
+                }
+                Button {
+                    objectName: "confirmButton"
+                    visible: !!dialog.details.confirmButton
+                    text: dialog.details.confirmButton || ""
+                    highlighted: true
+                    focusPolicy: Qt.NoFocus
+                    onClicked: dialog.closeWith("confirm")
                 }
             }
         }

@@ -25,10 +25,13 @@ ApplicationWindow {
     Material.background: Theme.surface
     Material.foreground: Theme.textOnSurface
 
-    Item {
+    // Every press and wheel turn on the home screen counts as practice activity; those in
+    // pop-ups and dialogs do not (they sit outside it).
+    ActivityArea {
         id: body
         anchors.fill: parent
         focus: true
+        onActivity: window.home.recordActivity()
         // The screens are kept out of the accessibility tree.
         Accessible.ignored: true
 
@@ -36,84 +39,27 @@ ApplicationWindow {
         // while held.
         Keys.onPressed: event => event.accepted = window.home.handleKey(event.key, event.modifiers)
 
-        // A plain tab switch until the real tab frame arrives: it asks the home state to
-        // switch, and shows whichever tab the home state accepted.
-        // The practice time, beside the tab row for now.
-        TimeChip {
-            id: timeChip
-            objectName: "timeChip"
-            height: tabBar.height
-            session: window.home.session
-            onClicked: statsPanel.open()
+        TopRow {
+            id: topRow
+            width: parent.width
+            home: window.home
         }
 
-        TabBar {
-            id: tabBar
-            objectName: "tabBar"
-            x: timeChip.width
-            width: parent.width - timeChip.width - tunerChip.width
-            Repeater {
-                model: ["tabMetronome", "tabPractice"]
-                TabButton {
-                    required property int index
-                    required property string modelData
-                    text: qsTrId(modelData)
-                    focusPolicy: Qt.NoFocus
-                    onClicked: {
-                        window.home.tabs.selectTab(index)
-                        tabBar.setCurrentIndex(window.home.tabs.tabIndex)
-                    }
-                }
-            }
-            Connections {
-                target: window.home.tabs
-                function onTabIndexChanged() { tabBar.setCurrentIndex(window.home.tabs.tabIndex) }
-            }
+        TabPages {
+            anchors.top: topRow.bottom
+            anchors.bottom: bottomBar.top
+            width: parent.width
+            home: window.home
+            returnFocusTo: body
         }
 
-        // The tuner chip, beside the tabs until the bottom bar takes it.
-        ItemDelegate {
-            id: tunerChip
-            objectName: "tunerChip"
-            anchors.right: parent.right
-            width: 88
-            height: tabBar.height
-            focusPolicy: Qt.NoFocus
-            ToolTip.visible: hovered && !window.home.tabs.tunerPage
-            ToolTip.delay: 600
-            ToolTip.text: qsTrId("helpTunerTitle")
-            contentItem: Row {
-                spacing: 6
-                HeadstockIcon { anchors.verticalCenter: parent.verticalCenter; size: 16 }
-                Label {
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: tunerChip.availableWidth - 22
-                    text: qsTrId("helpTunerTitle")
-                    font.pixelSize: 12
-                    font.weight: Font.DemiBold
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 8
-                }
-            }
-            onClicked: window.home.tabs.openTuner()
-        }
-
-        Item {
-            anchors.top: tabBar.bottom
+        BottomBar {
+            id: bottomBar
             anchors.bottom: parent.bottom
             width: parent.width
-
-            MetronomeTab {
-                anchors.fill: parent
-                visible: window.home.tabs.tabIndex === 0
-                home: window.home
-            }
-            PracticeTab {
-                anchors.fill: parent
-                visible: window.home.tabs.tabIndex === 1
-                home: window.home
-                returnFocusTo: body
-            }
+            home: window.home
+            returnFocusTo: body
+            onTimeChipClicked: statsPanel.open()
         }
     }
 
@@ -145,7 +91,7 @@ ApplicationWindow {
     StatsPanel {
         id: statsPanel
         x: 8
-        y: timeChip.height + 4
+        y: parent.height - bottomBar.height - height - 4
         session: window.home.session
         returnFocusTo: body
     }

@@ -98,13 +98,4 @@ TabWrapper {
         enabled: !tab.home.trainer.transportBusy && !tab.home.tabs.tabChangeBusy
         onTriggered: tab.transport.onPlayButton()
     }
-
-    // Until the quick bar hosts them, the editors open from a row at the bottom edge.
-    EditorLauncher {
-        parent: tab
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 16
-        home: tab.home
-    }
 }

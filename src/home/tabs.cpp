@@ -7,10 +7,13 @@
 #include "tuner/tuner_page.h"
 #include "user_questions.h"
 
+#include <QLoggingCategory>
 #include <algorithm>
 #include <cmath>
 
 namespace pv {
+
+Q_LOGGING_CATEGORY(lcTabs, "pulvano.tabs", QtWarningMsg)
 
 HomeTabs::HomeTabs(HomePageState& home) : QObject(&home), home_(home) {}
 
@@ -116,6 +119,7 @@ Async HomeTabs::tabChangeSteps(int index) {
 }
 
 void HomeTabs::swipeStarted() {
+    qCDebug(lcTabs) << "swipe from tab" << pageIndex_ << "started";
     swipeStartTab_ = pageIndex_;
     swipeWhileRunning_ = home_.running();
     swipeWithPlan_ = home_.trainer()->planActive();
@@ -143,6 +147,7 @@ void HomeTabs::swipeEnded(double position) {
     if (swipeStartTab_ < 0)
         return;
     const int target = tabAtPosition(position);
+    qCDebug(lcTabs) << "swipe from tab" << swipeStartTab_ << "ended at" << position;
     if (swipeWhileRunning_ && swipeWithPlan_ && target != swipeStartTab_)
         ensureSwipePaused();
     const int startTab = std::exchange(swipeStartTab_, -1);
@@ -151,14 +156,12 @@ void HomeTabs::swipeEnded(double position) {
     const bool pausedTrainer = std::exchange(swipePausedTrainer_, false);
     const Completion pauseOp = std::exchange(swipePauseOp_, Completion::completed());
     // The pages show the target now, whatever happens next.
-    pageIndex_ = target;
+    showPage(target);
     if (whileRunning) {
         if (target != startTab || pausedTrainer)
             swipeHandled_ = swipeEndSteps(startTab, pauseOp, target, withPlan);
-    } else {
-        if (target != startTab)
-            acceptTab(target);
-        emit pageIndexChanged();
+    } else if (target != startTab) {
+        acceptTab(target);
     }
 }
 

@@ -129,11 +129,10 @@ private slots:
         QTest::addColumn<QString>("menu");
         QTest::addRow("volume") << "volumeMenu";
         QTest::addRow("presets") << "presetMenu";
-        QTest::addRow("sounds") << "soundMenu";
     }
     void menusCancelOnEscOnly() {
         QFETCH(QString, menu);
-        Screen screen(QStringLiteral("metronome/EditorLauncher.qml"));
+        Screen screen(QStringLiteral("frame/QuickBar.qml"));
         QVERIFY(screen.view);
         QVERIFY(QTest::qWaitForWindowExposed(&screen.window));
         QObject* popup = screen.find(menu.toLatin1());
@@ -158,6 +157,39 @@ private slots:
         QCOMPARE(screen.rig.home.masterVolume(), 0.25);
         QCOMPARE(screen.rig.store.values.getDouble("masterVolume"), 0.25);
         QVERIFY(!screen.rig.home.savePending());
+    }
+
+    // The quick bar's faces follow the settings, and during a training plan Meter and
+    // Presets are locked while Volume still opens.
+    void quickBarFacesAndLocks() {
+        Screen screen(QStringLiteral("frame/QuickBar.qml"));
+        QVERIFY(screen.view);
+        QVERIFY(QTest::qWaitForWindowExposed(&screen.window));
+        const auto iconName = [&] {
+            return screen.find("volumeIcon")->property("name").toString();
+        };
+        screen.editors.setMasterVolume(0.001);
+        QCOMPARE(iconName(), QStringLiteral("speakerMuted"));
+        screen.editors.setMasterVolume(0.002);
+        QCOMPARE(iconName(), QStringLiteral("speaker"));
+
+        QObject* presetMenu = screen.find("presetMenu");
+        QCOMPARE(presetMenu->property("editKey").toString(), QStringLiteral("metroPresets"));
+        screen.rig.home.tabs()->requestTabChange(1);
+        QCOMPARE(presetMenu->property("editKey").toString(), QStringLiteral("trainerPresets"));
+
+        screen.rig.home.trainer()->startPractice();
+        screen.rig.time.runDue();
+        for (const char* name : {"meterButton", "presetsButton"}) {
+            QObject* button = screen.find(name);
+            QVERIFY(button->property("locked").toBool());
+            QMetaObject::invokeMethod(button, "clicked");
+        }
+        QVERIFY(!presetMenu->property("visible").toBool());
+        QVERIFY(!screen.find("meterPicker")->property("visible").toBool());
+        QVERIFY(!screen.find("volumeButton")->property("locked").toBool());
+        QMetaObject::invokeMethod(screen.find("volumeButton"), "clicked");
+        QTRY_VERIFY(screen.isOpen(screen.find("volumeMenu")));
     }
 };
 

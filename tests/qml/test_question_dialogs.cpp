@@ -101,6 +101,29 @@ private slots:
         QCOMPARE(Future<QVariant>(asked).await_resume(), answer);
         QCOMPARE(screen.host.openCount(), 0);
     }
+
+    // "End tempo training?": a press outside does not dismiss it; the filled button
+    // confirms.
+    void confirmQuestionIgnoresPressesOutside() {
+        Screen screen;
+        QVERIFY(QTest::qWaitForWindowExposed(&screen.window));
+        const Future<QVariant> asked = screen.host.ask({QStringLiteral("confirm"),
+                                                        {{"title", "End tempo training?"},
+                                                         {"button", "Stay in training"},
+                                                         {"confirmButton", "End and switch"},
+                                                         {"outsideCloses", false}},
+                                                        std::nullopt});
+        QTRY_COMPARE(screen.openDialogs().size(), 1);
+        QTest::mouseClick(&screen.window, Qt::LeftButton, {}, QPoint(5, 5));
+        QCoreApplication::processEvents();
+        QCOMPARE(screen.openDialogs().size(), 1);
+        QObject* confirm =
+            screen.openDialogs().first()->findChild<QObject*>(QStringLiteral("confirmButton"));
+        QVERIFY(confirm && confirm->property("visible").toBool());
+        QMetaObject::invokeMethod(confirm, "clicked");
+        QTRY_VERIFY(asked.isDone());
+        QCOMPARE(asked.value(), QVariant("confirm"));
+    }
 };
 
 QTEST_MAIN(TestQuestionDialogs)

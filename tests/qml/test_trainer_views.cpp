@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTranslator>
 #include <QtQml/QQmlExtensionPlugin>
+#include <functional>
 
 Q_IMPORT_QML_PLUGIN(PulvanoPlugin)
 Q_IMPORT_QML_PLUGIN(Pulvano_WidgetsPlugin)
@@ -338,9 +339,12 @@ private slots:
         QVERIFY(s.item("practiceSettings")->isVisible());
     }
 
-    // The stand-in tab switch changes tabs only while nothing plays.
-    void tabSwitchWaitsForSilence() {
-        HomeRig rig;
+    // The home frame: a tap on a label stops a playing metronome and switches; during a
+    // training session it pauses and asks, and staying resumes with a count-in measure; a
+    // swipe of the pages pauses the session while the finger moves and asks once the view
+    // has settled.
+    void frameTabsAndSwipe() {
+        HomeRig rig(noCountIn);
         English english;
         QuestionHost questions(rig.time);
         QObject locale;
@@ -355,23 +359,65 @@ private slots:
         QVERIFY2(window, qPrintable(component.errorString()));
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        auto* tabBar = main->findChild<QQuickItem*>(QStringLiteral("tabBar"));
-        const QPoint trainerTab(window->width() * 3 / 4, int(tabBar->height() / 2));
-        const QPoint metronomeTab(window->width() / 4, int(tabBar->height() / 2));
+        // Repeater delegates are found through the item tree, not the object tree.
+        const std::function<QQuickItem*(QQuickItem*, const QString&)> findItem =
+            [&](QQuickItem* in, const QString& name) -> QQuickItem* {
+            if (in->objectName() == name)
+                return in;
+            for (QQuickItem* child : in->childItems())
+                if (QQuickItem* found = findItem(child, name))
+                    return found;
+            return nullptr;
+        };
+        const auto centreOf = [&](const char* name) {
+            QQuickItem* item = findItem(window->contentItem(), QLatin1String(name));
+            return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        };
+        auto* pages = main->findChild<QQuickItem*>(QStringLiteral("tabPages"));
+        HomeTabs& tabs = *rig.home.tabs();
 
         rig.start();
-        QVERIFY(rig.home.running());
-        QTest::mouseClick(window, Qt::LeftButton, {}, trainerTab);
-        QCOMPARE(rig.home.tabs()->tabIndex(), 0);
-        QCOMPARE(tabBar->property("currentIndex").toInt(), 0);
-
-        rig.transport.stopMetronome();
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf("tabLabel1"));
         rig.time.runDue();
-        QTest::mouseClick(window, Qt::LeftButton, {}, trainerTab);
-        QCOMPARE(rig.home.tabs()->tabIndex(), 1);
-        QCOMPARE(tabBar->property("currentIndex").toInt(), 1);
-        QTest::mouseClick(window, Qt::LeftButton, {}, metronomeTab);
-        QCOMPARE(rig.home.tabs()->tabIndex(), 0);
+        QVERIFY(!rig.home.running());
+        QCOMPARE(tabs.tabIndex(), 1);
+        QTRY_COMPARE(pages->property("currentIndex").toInt(), 1);
+
+        rig.home.trainer()->startPractice();
+        rig.time.runDue();
+        QTest::mouseClick(window, Qt::LeftButton, {}, centreOf("tabLabel0"));
+        rig.time.runDue();
+        QCOMPARE(rig.questions.asked.size(), 1);
+        QVERIFY(!rig.home.playing());
+        QVERIFY(rig.questions.answerOpen(QStringLiteral("escape")));
+        rig.time.runDue();
+        QVERIFY(rig.home.playing());
+        QVERIFY(rig.home.trainer()->banner());
+        QCOMPARE(tabs.tabIndex(), 1);
+        QCOMPARE(pages->property("currentIndex").toInt(), 1);
+
+        // Once the page has settled, drag it to the right, towards the metronome.
+        QTRY_COMPARE(pages->property("position").toDouble(), 1.0);
+        const QPoint from = pages->mapToScene(QPointF(80, pages->height() / 2 + 140)).toPoint();
+        QTest::mousePress(window, Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 12; ++step) {
+            QTest::mouseMove(window, from + QPoint(step * 40, 0), 10);
+            if (step == 4) {
+                rig.time.runDue();
+                QVERIFY(tabs.swipeTracked());
+                QVERIFY(!rig.home.playing()); // silent before the finger lets go
+            }
+        }
+        // Held still before letting go: no fling, the view settles on the nearer page.
+        QTest::mouseMove(window, from + QPoint(480, 0), 100);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(480, 0), 100);
+        QTRY_COMPARE(rig.questions.asked.size(), 2);
+        QCOMPARE(pages->property("currentIndex").toInt(), 0);
+        QVERIFY(rig.questions.answerOpen(QStringLiteral("enter")));
+        rig.time.runDue();
+        QVERIFY(!rig.home.running());
+        QVERIFY(!rig.home.trainer()->planActive());
+        QCOMPARE(tabs.tabIndex(), 0);
     }
 };
 

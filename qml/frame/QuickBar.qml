@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls
+import Pulvano
+import Pulvano.Widgets
+
+// Volume, Meter and Presets, 22 px apart. Volume and Presets open menus that are settings
+// transactions (Esc undoes, any other close keeps and writes at once); Meter opens the
+// meter picker. Meter and Presets are locked while a training plan is active.
+Row {
+    id: bar
+
+    required property HomePageState home
+    property Item returnFocusTo: null
+    readonly property Editors editors: home.editors
+    readonly property bool locked: home.trainer.planActive
+    readonly property real panelWidth: Math.min(300, (Overlay.overlay ? Overlay.overlay.width : 640) - 40)
+    readonly property color swingColour: editors.swingEnabled ? Theme.accent : Theme.labelGrey
+
+    spacing: 22
+
+    QuickButton {
+        id: volumeButton
+        objectName: "volumeButton"
+        label: qsTrId("volumeTitle")
+        onClicked: volumeMenu.opened ? volumeMenu.close() : volumeMenu.open()
+        LineIcon {
+            objectName: "volumeIcon"
+            anchors.centerIn: parent
+            name: bar.home.masterVolume <= 0.001 ? "speakerMuted" : "speaker"
+            size: 24
+        }
+        EditorPopup {
+            id: volumeMenu
+            objectName: "volumeMenu"
+            editors: bar.editors
+            editKey: "volume"
+            anchorItem: volumeButton
+            returnFocusTo: bar.returnFocusTo
+            VolumePanel { editors: bar.editors; panelWidth: bar.panelWidth }
+        }
+    }
+
+    QuickButton {
+        objectName: "meterButton"
+        label: qsTrId("meterButtonLabel")
+        locked: bar.locked
+        onClicked: if (!locked) meterPicker.open()
+        Column {
+            anchors.centerIn: parent
+            Label {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: bar.home.timeSignatureLabel
+                font.pixelSize: 15
+                font.bold: true
+                color: bar.swingColour
+            }
+            Label {
+                readonly property var entry: bar.editors.subdivisionEntries[bar.editors.subdivisionIndex]
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: bar.editors.subdivisionIndex > 0
+                text: entry ? entry.glyph : ""
+                font.pixelSize: 12
+                opacity: 0.72
+                color: bar.swingColour
+            }
+        }
+        MeterPicker {
+            id: meterPicker
+            editors: bar.editors
+            returnFocusTo: bar.returnFocusTo
+        }
+    }
+
+    QuickButton {
+        id: presetsButton
+        objectName: "presetsButton"
+        label: qsTrId("presetsTitle")
+        locked: bar.locked
+        onClicked: {
+            if (locked)
+                return
+            presetMenu.opened ? presetMenu.close() : presetMenu.open()
+        }
+        LineIcon {
+            anchors.centerIn: parent
+            name: "list"
+            size: 24
+        }
+        EditorPopup {
+            id: presetMenu
+            objectName: "presetMenu"
+            editors: bar.editors
+            editKey: bar.home.tabs.tabIndex === 1 ? "trainerPresets" : "metroPresets"
+            anchorItem: presetsButton
+            returnFocusTo: bar.returnFocusTo
+            PresetPanel {
+                editors: bar.editors
+                trainer: bar.home.tabs.tabIndex === 1
+                panelWidth: bar.panelWidth
+            }
+        }
+    }
+}

@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import Pulvano
+
+// The two tab pages side by side, swiped horizontally. The home state decides what a tab
+// change means (stop, pause and ask, or simply switch); the view reports the user's drags
+// and follows the page the state shows.
+SwipeView {
+    id: pages
+
+    required property HomePageState home
+    property Item returnFocusTo: null
+    readonly property ListView list: contentItem
+    // The page position, 0 for the first tab and 1 for the second.
+    readonly property real position: width > 0 ? (list.contentX - list.originX) / width : 0
+
+    objectName: "tabPages"
+    focusPolicy: Qt.NoFocus
+    clip: true
+    interactive: !home.tabs.tabChangeBusy
+
+    Connections {
+        target: pages.home.tabs
+        function onPageIndexChanged() {
+            if (pages.currentIndex !== pages.home.tabs.pageIndex)
+                pages.setCurrentIndex(pages.home.tabs.pageIndex)
+        }
+    }
+
+    // Only the user's drags are tracked, from the drag's start until the view has settled
+    // on a page; animations set off by the state are not.
+    Connections {
+        target: pages.list
+        property bool tracking: false
+        function onMovementStarted() {
+            if (!pages.list.dragging)
+                return
+            tracking = true
+            pages.home.tabs.swipeStarted()
+        }
+        function onContentXChanged() {
+            if (tracking)
+                pages.home.tabs.swipeMoved(pages.position)
+        }
+        function onMovementEnded() {
+            if (!tracking)
+                return
+            tracking = false
+            pages.home.tabs.swipeEnded(pages.position)
+        }
+    }
+
+    MetronomeTab {
+        home: pages.home
+    }
+    PracticeTab {
+        home: pages.home
+        returnFocusTo: pages.returnFocusTo
+    }
+}

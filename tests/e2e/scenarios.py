@@ -427,13 +427,13 @@ def analyse_timing(samples, starts):
         failures.append("the tempo change does not land on the grid of the sounding pulse")
     return runs, failures
 
-# The stand-in row that opens the editors sits at the bottom edge: four 120 px buttons, 10 px
-# apart, centred; the pop-up menus sit centred 120 px from the top. Points inside the window.
-EDITOR_BUTTONS = {"volume": (125, 740), "meter": (255, 740), "presets": (385, 740)}
-MASTER_SLIDER_LOW = (172, 200)
+# The quick bar's three 52 px buttons sit 22 px apart in the middle of the 72 px bottom bar;
+# each menu opens just above its button. Points inside the window.
+EDITOR_BUTTONS = {"volume": (246, 744), "meter": (320, 744), "presets": (394, 744)}
+MASTER_SLIDER_LOW = (140, 464)
 SWING_SWITCH = (596, 40)
-FIRST_PRESET_SAVE = (406, 186)
-FIRST_PRESET_DELETE = (450, 186)
+FIRST_PRESET_SAVE = (479, 462)
+FIRST_PRESET_DELETE = (523, 462)
 OUTSIDE_MENUS = (320, 60)
 
 
@@ -554,8 +554,9 @@ def trainer_timeline(stages, beats, sustain_until):
     return clicks, seams
 
 
-# The second label of the tab row at the top of the window.
-TRAINER_TAB = (480, 24)
+# The second label of the tab row at the top of the window (the labels share the width left
+# of the three 40 px buttons).
+TRAINER_TAB = (387, 24)
 
 
 def scenario_trainer(args):
@@ -648,10 +649,10 @@ def scenario_trainer(args):
     say("ok: every stage and count-in follows the one before to the sample")
 
 
-# The tuner and time chips beside the tab row for now, and the panel's "Details" button.
-TUNER_CHIP = (596, 24)
-TIME_CHIP = (44, 24)
-STATS_DETAILS = (225, 88)
+# The time and tuner chips at the ends of the bottom bar, and the panel's "Details" button.
+TUNER_CHIP = (584, 744)
+TIME_CHIP = (56, 744)
+STATS_DETAILS = (235, 486)
 
 
 def scenario_tuner(args):

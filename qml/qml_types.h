@@ -1,7 +1,9 @@
 #pragma once
 
 #include "home/editors.h"
+#include "home/help_page.h"
 #include "home/home_page_state.h"
+#include "home/options_drawer.h"
 #include "home/practice_session.h"
 #include "home/practice_setup.h"
 #include "home/tabs.h"
@@ -97,4 +99,18 @@ struct StatsPageStateForeign {
     QML_FOREIGN(pv::StatsPageState)
     QML_NAMED_ELEMENT(StatsPageState)
     QML_UNCREATABLE("The statistics page's state is created by whoever opens the page")
+};
+
+struct OptionsDrawerStateForeign {
+    Q_GADGET
+    QML_FOREIGN(pv::OptionsDrawerState)
+    QML_NAMED_ELEMENT(OptionsDrawerState)
+    QML_UNCREATABLE("A part of the home state")
+};
+
+struct HelpPageStateForeign {
+    Q_GADGET
+    QML_FOREIGN(pv::HelpPageState)
+    QML_NAMED_ELEMENT(HelpPageState)
+    QML_UNCREATABLE("A part of the home state")
 };

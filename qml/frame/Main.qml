@@ -43,6 +43,7 @@ ApplicationWindow {
             id: topRow
             width: parent.width
             home: window.home
+            onOptionsRequested: optionsDrawer.open()
         }
 
         TabPages {
@@ -66,6 +67,7 @@ ApplicationWindow {
     // The tuner page over the whole window while it is open; the keys stay on it, and the
     // home screen has them back once it has gone.
     Loader {
+        id: tunerLoader
         anchors.fill: parent
         active: window.home.tabs.tunerPage !== null
         sourceComponent: TunerPage { tuner: window.home.tabs.tunerPage }
@@ -98,6 +100,7 @@ ApplicationWindow {
 
     // The statistics page over the whole window while it is open.
     Loader {
+        id: statsLoader
         anchors.fill: parent
         active: window.home.session.statsPage !== null
         sourceComponent: StatsPage {
@@ -108,9 +111,58 @@ ApplicationWindow {
         onActiveChanged: if (!active) body.forceActiveFocus()
     }
 
+    // A dialog hands the keys back to whatever it covered: a page over the home screen, or
+    // the home screen itself.
     QuestionDialogs {
         anchors.fill: parent
         host: window.questions
+        returnFocusTo: helpLoader.item || tunerLoader.item || statsLoader.item || body
+    }
+
+    OptionsDrawer {
+        id: optionsDrawer
+        home: window.home
+        localeController: window.localeController
         returnFocusTo: body
+    }
+
+    // The user guide over the whole window while it is open; the keys stay on it, and the
+    // home screen has them back once it has gone.
+    Loader {
+        id: helpLoader
+        objectName: "helpPageLoader"
+        anchors.fill: parent
+        active: window.home.help.pageOpen
+        sourceComponent: HelpPage { help: window.home.help }
+        onLoaded: item.forceActiveFocus()
+        onActiveChanged: if (!active) body.forceActiveFocus()
+    }
+
+    // Test mode's button: a half-hour pop and a full celebration, alternately. It belongs to
+    // the home screen, so the pages over it cover it.
+    Button {
+        objectName: "testCelebrationButton"
+        x: 8
+        y: 58
+        visible: window.home.session.testMode && !window.home.help.pageOpen
+                 && window.home.tabs.tunerPage === null && window.home.session.statsPage === null
+        focusPolicy: Qt.NoFocus
+        Accessible.ignored: true
+        padding: 6
+        horizontalPadding: 10
+        font.pixelSize: 11
+        font.weight: Font.Bold
+        text: "[ERROR]"
+        // Drawn plainly: the style's raised background does not draw on the software scene.
+        contentItem: Label {
+            text: parent.text
+            font: parent.font
+            color: "white"
+        }
+        background: Rectangle {
+            radius: 4
+            color: parent.down ? "#B71C1C" : "#D32F2F"
+        }
+        onClicked: window.home.session.playNextTestCelebration()
     }
 }

@@ -28,6 +28,7 @@ Row {
             anchors.centerIn: parent
             name: bar.home.masterVolume <= 0.001 ? "speakerMuted" : "speaker"
             size: 24
+            color: Theme.labelGrey
         }
         EditorPopup {
             id: volumeMenu
@@ -85,6 +86,7 @@ Row {
             anchors.centerIn: parent
             name: "list"
             size: 24
+            color: Theme.labelGrey
         }
         EditorPopup {
             id: presetMenu

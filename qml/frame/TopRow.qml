@@ -89,7 +89,7 @@ Item {
         }
         FrameIconButton {
             objectName: "pinButton"
-            iconName: row.home.alwaysOnTop ? "pin" : "pinOutline"
+            iconName: row.home.alwaysOnTop ? "pinFilled" : "pin"
             iconColor: row.home.alwaysOnTop ? Theme.accent : Theme.labelGrey
             tip: qsTrId("tooltipAlwaysOnTop")
             onClicked: row.home.windowModes.toggleAlwaysOnTop()

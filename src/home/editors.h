@@ -16,10 +16,10 @@ namespace pv {
 class HomePageState;
 
 // The cancellable settings editors: the meter picker, the volume panel, the preset panel
-// and (later) the options drawer. Each open editor holds a snapshot of the settings taken
-// when it opened: Esc puts the snapshot back and stores it, every other close keeps the
-// changes and writes the pending save at once. The rules of the editors' controls live
-// here too, so the views only bind and call.
+// and the options drawer (through OptionsDrawerState). Each open editor holds a snapshot of
+// the settings taken when it opened: Esc puts the snapshot back and stores it, every other
+// close keeps the changes and writes the pending save at once. The rules of the editors'
+// controls live here too, so the views only bind and call.
 class Editors : public QObject {
     Q_OBJECT
     // Keys of the open editors, oldest first.

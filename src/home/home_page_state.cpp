@@ -2,6 +2,8 @@
 
 #include "core/frame_ticker.h"
 #include "editors.h"
+#include "help_page.h"
+#include "options_drawer.h"
 #include "practice_session.h"
 #include "practice_setup.h"
 #include "tabs.h"
@@ -17,7 +19,8 @@ HomePageState::HomePageState(const HomeServices& services, QObject* parent)
       transport_(new MetronomeTransport(*this)), trainer_(new TrainerRun(*this)),
       tabs_(new HomeTabs(*this)), windowModes_(new WindowModes(*this)),
       editors_(new Editors(*this)), practiceSetup_(new PracticeSetup(*this)),
-      session_(new PracticeSession(*this)) {}
+      session_(new PracticeSession(*this)), drawer_(new OptionsDrawerState(*this)),
+      help_(new HelpPageState(*this)) {}
 
 HomePageState::~HomePageState() {
     if (!disposed())

@@ -19,6 +19,8 @@ class WindowModes;
 class Editors;
 class PracticeSetup;
 class PracticeSession;
+class OptionsDrawerState;
+class HelpPageState;
 
 // The home screen's state: the root that every part of the screen shares.
 //
@@ -33,6 +35,8 @@ class PracticeSession;
 //   editors      the cancellable settings editors and the rules of their controls
 //   practiceSetup the trainer settings (duration, range, smoothness) and their plan summary
 //   session      the practice timer: the live clock, the idle question, the celebrations
+//   drawer       the options drawer: its switches, its reset and its settings transaction
+//   help         the user guide page and the invitation code
 class HomePageState : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("home/transport.h")
@@ -42,6 +46,8 @@ class HomePageState : public QObject {
     Q_MOC_INCLUDE("home/editors.h")
     Q_MOC_INCLUDE("home/practice_setup.h")
     Q_MOC_INCLUDE("home/practice_session.h")
+    Q_MOC_INCLUDE("home/options_drawer.h")
+    Q_MOC_INCLUDE("home/help_page.h")
     Q_PROPERTY(pv::MetronomeTransport* transport READ transport CONSTANT)
     Q_PROPERTY(pv::TrainerRun* trainer READ trainer CONSTANT)
     Q_PROPERTY(pv::HomeTabs* tabs READ tabs CONSTANT)
@@ -49,6 +55,8 @@ class HomePageState : public QObject {
     Q_PROPERTY(pv::Editors* editors READ editors CONSTANT)
     Q_PROPERTY(pv::PracticeSetup* practiceSetup READ practiceSetup CONSTANT)
     Q_PROPERTY(pv::PracticeSession* session READ session CONSTANT)
+    Q_PROPERTY(pv::OptionsDrawerState* drawer READ drawer CONSTANT)
+    Q_PROPERTY(pv::HelpPageState* help READ help CONSTANT)
     Q_PROPERTY(int bpm READ bpm NOTIFY bpmChanged)
     Q_PROPERTY(int minBpm READ minBpm CONSTANT)
     Q_PROPERTY(int maxBpm READ maxBpm CONSTANT)
@@ -106,6 +114,11 @@ public:
     std::function<QString()> localeOverrideTag;
     std::function<Completion(const QString& tag)> setLocaleOverride;
 
+    // The invitation code: with white space trimmed off both ends, a text equal to the code
+    // the program was built with switches test mode on for the rest of the run (it is never
+    // stored) and returns true; anything else changes nothing and returns false.
+    Q_INVOKABLE bool enableTestMode(const QString& text);
+
     // The parts.
     MetronomeTransport* transport() const { return transport_; }
     TrainerRun* trainer() const { return trainer_; }
@@ -114,6 +127,8 @@ public:
     Editors* editors() const { return editors_; }
     PracticeSetup* practiceSetup() const { return practiceSetup_; }
     PracticeSession* session() const { return session_; }
+    OptionsDrawerState* drawer() const { return drawer_; }
+    HelpPageState* help() const { return help_; }
 
     // Shared state, read by the views and the parts.
     int bpm() const { return settings_.bpm; }
@@ -181,6 +196,8 @@ private:
     Editors* editors_;
     PracticeSetup* practiceSetup_;
     PracticeSession* session_;
+    OptionsDrawerState* drawer_;
+    HelpPageState* help_;
 };
 
 } // namespace pv

@@ -125,9 +125,22 @@ Item {
                     objectName: "confirmButton"
                     visible: !!dialog.details.confirmButton
                     text: dialog.details.confirmButton || ""
-                    highlighted: true
                     focusPolicy: Qt.NoFocus
                     onClicked: dialog.closeWith("confirm")
+                    // Filled, drawn plainly: the style's raised fill does not draw on the
+                    // software scene.
+                    contentItem: Label {
+                        text: parent.text
+                        font: parent.font
+                        color: Theme.textOnAccent
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                    }
+                    background: Rectangle {
+                        implicitHeight: 36
+                        radius: 18
+                        color: parent.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
+                    }
                 }
             }
         }

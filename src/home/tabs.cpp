@@ -36,6 +36,7 @@ void HomeTabs::acceptTab(int index) {
     if (index == tabIndex_)
         return;
     tabIndex_ = index;
+    qCDebug(lcTabs) << "tab" << index << "accepted";
     emit tabIndexChanged();
 }
 
@@ -47,6 +48,7 @@ void HomeTabs::showPage(int index) {
 }
 
 Future<QVariant> HomeTabs::askEndTraining() {
+    qCDebug(lcTabs) << "asking whether to end the training";
     QVariantMap details;
     details[QStringLiteral("title")] = qtTrId("tabSwitchStopTitle");
     details[QStringLiteral("body")] = qtTrId("tabSwitchStopBody");

@@ -710,7 +710,78 @@ def scenario_tuner(args):
     say("ok: the tuner silenced the metronome, one page opened, the next start counted in")
 
 
+METRONOME_TAB = (129, 24)
+
+
+def scenario_tabs(args):
+    """Tab changes while sound plays: the metronome stops and the tab switches at once; a
+    training session pauses and asks, Esc stays and resumes with a count-in measure (the
+    count-in is switched off, so it can only be the resume's), Enter ends it and switches."""
+    rules = ("pulvano.tabs.debug=true;pulvano.trainer.debug=true;pulvano.audio.debug=true;"
+             "pulvano.startup.debug=true")
+    with Session(args.app, args.artifacts) as session:
+        os.makedirs(os.path.dirname(session.settings_path), exist_ok=True)
+        with open(session.settings_path, "w", encoding="utf-8") as f:
+            json.dump({"countInEnabled": {"bool": False}, "practiceMinutes": {"int": 1},
+                       "practiceStartBpm": {"int": 120}, "practiceEndBpm": {"int": 140}}, f)
+        app = session.start_app({"QT_LOGGING_RULES": rules})
+        window = session.wait_for_window(app)
+        app.wait_for_log(r"first frame after \d+ ms")
+        session.activate(window)
+
+        def beats_shown():
+            return len(re.findall(r"beat \d+ shown at", app.log()))
+
+        def silent_for(seconds, what):
+            before = beats_shown()
+            time.sleep(seconds)
+            check(beats_shown() == before, f"beats went on after {what}")
+
+        session.keys("space")
+        app.wait_for_log(r"main stream started at")
+        time.sleep(1.5)
+        click(session, window, TRAINER_TAB)
+        app.wait_for_log(r"tab 1 accepted", timeout=5)
+        time.sleep(0.5)
+        silent_for(1.0, "the tab switch stopped the metronome")
+        check("asking whether" not in app.log(), "leaving the metronome asked a question")
+        say("ok: with the metronome playing, a tap on the trainer tab stopped it and switched")
+
+        session.keys("space")  # starts training on the trainer tab
+        app.wait_for_log(r"stages started at")
+        time.sleep(2.0)
+        click(session, window, METRONOME_TAB)
+        app.wait_for_log(r"asking whether to end the training", timeout=5)
+        time.sleep(0.5)
+        session.screenshot(window, os.path.join(args.artifacts, "tab_question.png"))
+        silent_for(1.0, "the question paused the training")
+        session.keys("Escape")
+        app.wait_for_log(r"step \d+ phase 1", timeout=5)
+        time.sleep(2.5)  # the count-in measure at 120 BPM, then a little of the stage
+        check("tab 0 accepted" not in app.log(), "staying in training switched tabs")
+        say("ok: the training paused for the question; Esc stayed and resumed with a count-in")
+
+        click(session, window, METRONOME_TAB)
+        poll(lambda: app.log().count("asking whether to end the training") == 2, 5,
+             what="the second question")
+        time.sleep(0.4)
+        session.keys("Return")
+        app.wait_for_log(r"tab 0 accepted", timeout=5)
+        time.sleep(0.5)
+        session.screenshot(window, os.path.join(args.artifacts, "tab_ended.png"))
+        silent_for(1.0, "ending the training")
+        status = session.close_window(app)
+        check(status == 0, f"the app exited with status {status}")
+        kept = os.path.join(args.artifacts, "tabs.wav")
+        shutil.copy(session.wave_path, kept)
+    clicks = click_onsets(read_wave(kept))
+    count_ins = [c for c, f in clicks if is_count_in(f)]
+    check(len(count_ins) == 4, f"{len(count_ins)} count-in clicks, expected the resume's 4")
+    say("ok: Enter ended the training and switched; the only count-in heard was the resume's")
+
+
 SCENARIOS = {
+    "tabs": scenario_tabs,
     "window": scenario_window,
     "settings": scenario_settings,
     "languages": scenario_languages,

@@ -104,6 +104,7 @@ void PracticeSession::onClockTick() {
             celebrateHour(int(h / 2));
     }
     lastSessionSeconds_ = s;
+    qCDebug(lcSession) << "tick:" << s << "s this session";
     if (++ticksSinceSave_ >= ticksPerSave) {
         ticksSinceSave_ = 0;
         home_.scheduleSave();

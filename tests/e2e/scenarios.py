@@ -780,7 +780,40 @@ def scenario_tabs(args):
     say("ok: Enter ended the training and switched; the only count-in heard was the resume's")
 
 
+def scenario_practice(args):
+    """A minute of practice in the real window: the time chip counts, the year file holds the
+    minute once the periodic save has run, and closing the window writes it again."""
+    rules = "pulvano.session.debug=true;pulvano.startup.debug=true"
+    with Session(args.app, args.artifacts) as session:
+        app = session.start_app({"QT_LOGGING_RULES": rules})
+        window = session.wait_for_window(app)
+        app.wait_for_log(r"first frame after \d+ ms")
+        session.activate(window)
+        session.keys("space")
+        year_file = os.path.join(session.root, "data", "Pulvano", "Pulvano",
+                                 f"practice_log_{time.localtime().tm_year}.json")
+        today = time.strftime("%Y-%m-%d")
+
+        def stored_today():
+            if not os.path.isfile(year_file):
+                return 0
+            with open(year_file, encoding="utf-8") as f:
+                return json.load(f).get(today, 0)
+
+        app.wait_for_log(r"tick: 60 s this session", timeout=75)
+        poll(lambda: stored_today() >= 60, 5, what="the periodic save of the practice log")
+        time.sleep(0.3)
+        session.screenshot(window, os.path.join(args.artifacts, "practice_chip.png"))
+        say(f"ok: after a minute the year file holds {stored_today()} s for today")
+        time.sleep(2.0)
+        status = session.close_window(app)
+        check(status == 0, f"the app exited with status {status}")
+        check(stored_today() >= 62, f"closing stored {stored_today()} s for today")
+        say(f"ok: closing the window stored {stored_today()} s for today")
+
+
 SCENARIOS = {
+    "practice": scenario_practice,
     "tabs": scenario_tabs,
     "window": scenario_window,
     "settings": scenario_settings,

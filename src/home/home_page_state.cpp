@@ -2,6 +2,7 @@
 
 #include "core/frame_ticker.h"
 #include "editors.h"
+#include "mini_window.h"
 #include "practice_session.h"
 #include "practice_setup.h"
 #include "tabs.h"
@@ -17,7 +18,9 @@ HomePageState::HomePageState(const HomeServices& services, QObject* parent)
       transport_(new MetronomeTransport(*this)), trainer_(new TrainerRun(*this)),
       tabs_(new HomeTabs(*this)), windowModes_(new WindowModes(*this)),
       editors_(new Editors(*this)), practiceSetup_(new PracticeSetup(*this)),
-      session_(new PracticeSession(*this)) {}
+      session_(new PracticeSession(*this)) {
+    windowModes_->mini()->followParts();
+}
 
 HomePageState::~HomePageState() {
     if (!disposed())
@@ -102,7 +105,21 @@ void HomePageState::recordActivity() {
     session_->touch();
 }
 
+void HomePageState::togglePlayback() {
+    if (trainer_->transportBusy() || tabs_->tabChangeBusy())
+        return;
+    if (running_ && trainer_->planActive())
+        trainer_->togglePause();
+    else if (running_)
+        transport_->stopMetronome();
+    else if (windowModes_->keyTab() == HomeTabs::trainerTab)
+        trainer_->startPractice();
+    else
+        transport_->startMetronome();
+}
+
 bool HomePageState::handleKey(int key, int modifiers) {
+    // Num Lock only sets the keypad flag, which is no modifier here.
     constexpr int held =
         Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if (modifiers & held)
@@ -110,16 +127,7 @@ bool HomePageState::handleKey(int key, int modifiers) {
     switch (key) {
     case Qt::Key_Space:
         recordActivity();
-        if (trainer_->transportBusy() || tabs_->tabChangeBusy())
-            return true;
-        if (running_ && trainer_->planActive())
-            trainer_->togglePause();
-        else if (running_)
-            transport_->stopMetronome();
-        else if (tabs_->tabIndex() == HomeTabs::trainerTab)
-            trainer_->startPractice();
-        else
-            transport_->startMetronome();
+        togglePlayback();
         return true;
     case Qt::Key_Escape:
         recordActivity();
@@ -129,7 +137,7 @@ bool HomePageState::handleKey(int key, int modifiers) {
     case Qt::Key_Up:
     case Qt::Key_Down:
         recordActivity();
-        if (tabs_->tabIndex() == HomeTabs::metronomeTab)
+        if (windowModes_->keyTab() == HomeTabs::metronomeTab)
             transport_->setBpm(bpm() + (key == Qt::Key_Up ? 1 : -1));
         return true;
     default:

@@ -2,6 +2,7 @@
 
 #include "home/editors.h"
 #include "home/home_page_state.h"
+#include "home/mini_window.h"
 #include "home/practice_session.h"
 #include "home/practice_setup.h"
 #include "home/tabs.h"
@@ -48,6 +49,13 @@ struct WindowModesForeign {
     Q_GADGET
     QML_FOREIGN(pv::WindowModes)
     QML_NAMED_ELEMENT(WindowModes)
+    QML_UNCREATABLE("A part of the home state")
+};
+
+struct MiniWindowForeign {
+    Q_GADGET
+    QML_FOREIGN(pv::MiniWindow)
+    QML_NAMED_ELEMENT(MiniWindow)
     QML_UNCREATABLE("A part of the home state")
 };
 

@@ -167,4 +167,23 @@ ApplicationWindow {
         host: window.questions
         returnFocusTo: body
     }
+
+    // ---- The mini window --------------------------------------------------------------
+    // While it is shown it takes the place of the whole normal body, with the home screen's
+    // keys; the normal body has the focus back when it returns.
+    Binding {
+        target: body
+        property: "visible"
+        value: !window.home.windowModes.miniMode
+    }
+    Loader {
+        objectName: "miniBodyLoader"
+        anchors.fill: parent
+        active: window.home.windowModes.miniMode
+        sourceComponent: MiniBody { home: window.home }
+        Keys.onPressed: event => event.accepted = window.home.handleKey(event.key, event.modifiers)
+        onLoaded: item.forceActiveFocus()
+        onActiveChanged: if (!active) body.forceActiveFocus()
+    }
+    // ---- end of the mini window
 }

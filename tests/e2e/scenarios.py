@@ -709,6 +709,148 @@ def scenario_tuner(args):
     say("ok: the tuner silenced the metronome, one page opened, the next start counted in")
 
 
+
+# -- the mini window ------------------------------------------------------------------------------
+
+MINI_SIZE = (360, 150)
+MINI_PLAY = (35, 87)       # the play button, in the mini window
+MINI_TEMPO = (120, 90)     # the tempo number: nothing to tap there, a place to start a drag
+MINI_RESTORE = (338, 20)   # the restore button in the top-right corner
+
+
+class WindowRemote:
+    """Calls the window modes' operations in the running app through window_remote.cpp: their
+    buttons belong to the top row of the frame, which these scenarios do not rely on."""
+
+    def __init__(self, session):
+        self.library = os.environ.get("PULVANO_WINDOW_REMOTE")
+        self.path = os.path.join(session.root, "remote")
+        self.calls = 0
+
+    def env(self):
+        return {"LD_PRELOAD": self.library, "PULVANO_E2E_REMOTE": self.path}
+
+    def call(self, app, operation):
+        with open(self.path + ".part", "w", encoding="utf-8") as f:
+            f.write(operation + "\n")
+        os.replace(self.path + ".part", self.path)
+        self.calls += 1
+        poll(lambda: len(re.findall(r"^remote: ", app.log(), re.M)) >= self.calls, 5,
+             what=f"the app to carry out {operation}")
+        check(f"remote: {operation} failed" not in app.log(), f"{operation} was not found")
+
+
+def client_top_left(session, window):
+    out = session.x(["xwininfo", "-id", str(window)]).stdout
+    x = re.search(r"Absolute upper-left X:\s*(-?\d+)", out)
+    y = re.search(r"Absolute upper-left Y:\s*(-?\d+)", out)
+    check(x and y, f"xwininfo gave no position:\n{out}")
+    return int(x.group(1)), int(y.group(1))
+
+
+def frame_extents(session, window):
+    """(left, right, top, bottom) of the window manager's decoration around the window."""
+    out = session.x(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"]).stdout
+    numbers = re.findall(r"\d+", out.split("=", 1)[-1]) if "=" in out else []
+    return tuple(int(n) for n in numbers) if len(numbers) == 4 else (0, 0, 0, 0)
+
+
+def above(session, window):
+    return "_NET_WM_STATE_ABOVE" in session.x(["xprop", "-id", str(window),
+                                                "_NET_WM_STATE"]).stdout
+
+
+def scenario_mini(args):
+    """The pin, the mini window (size, frameless, above others, a click on play, a drag, the
+    keys) and the way back to where the window was; then Up and an immediate close."""
+    if not os.path.isfile(os.environ.get("PULVANO_WINDOW_REMOTE", "")):
+        raise Failure("PULVANO_WINDOW_REMOTE names no library (CTest sets it)")
+    with Session(args.app, args.artifacts) as session:
+        remote = WindowRemote(session)
+        app = session.start_app(remote.env())
+        started = time.monotonic()
+        window = session.wait_for_window(app)
+        app.wait_for_log(SETTINGS_LOADED)
+        app.wait_for_log(r"first frame after \d+ ms")
+
+        session.x(["xdotool", "windowmove", "--sync", str(window), "100", "100"])
+        poll(lambda: client_top_left(session, window) == (100, 100), 5,
+             what="the window to move to 100,100")
+        left, _, top, _ = frame_extents(session, window)
+        check(top > 0, "the normal window has no title bar")
+        outer = (100 - left, 100 - top)
+
+        remote.call(app, "toggleAlwaysOnTop")
+        poll(lambda: above(session, window), 5, what="_NET_WM_STATE_ABOVE after the pin")
+        remote.call(app, "toggleAlwaysOnTop")
+        poll(lambda: not above(session, window), 5, what="no _NET_WM_STATE_ABOVE after unpinning")
+        say("ok: the pin sets and clears _NET_WM_STATE_ABOVE")
+
+        remote.call(app, "enterMini")
+        poll(lambda: session.client_size(window) == MINI_SIZE, 5, what="the 360 x 150 mini window")
+        poll(lambda: frame_extents(session, window) == (0, 0, 0, 0), 5,
+             what="the mini window to lose its frame")
+        poll(lambda: client_top_left(session, window) == outer, 5,
+             what=f"the mini window at the window's outer corner {outer}")
+        check(above(session, window), "the mini window is not above other windows")
+        session.screenshot_until_drawn(window, os.path.join(args.artifacts, "mini.png"))
+        say(f"ok: frameless 360 x 150 mini window at {outer}, above others")
+
+        # A click on play is a click, not the start of a drag; the keys work without a click
+        # into the window.
+        session.activate(window)
+        click(session, window, MINI_PLAY)
+        poll(lambda: os.path.exists(session.wave_path) and wave_has_sound(session.wave_path),
+             10, interval=0.1, what="the metronome started by the mini window's play button")
+        session.keys("Up", "Up")
+        say("ok: the play button plays, Up reaches the mini window")
+
+        session.x(["xdotool", "mousemove", "--window", str(window), str(MINI_TEMPO[0]),
+                   str(MINI_TEMPO[1]), "mousedown", "1"])
+        for _ in range(8):
+            session.x(["xdotool", "mousemove_relative", "--", "25", "20"])
+            time.sleep(0.05)
+        session.x(["xdotool", "mouseup", "1"])
+        time.sleep(0.3)
+        dragged = client_top_left(session, window)
+        check(dragged != outer, "a drag on the mini window did not move it")
+        # After the release the window stays where it was put.
+        session.x(["xdotool", "mousemove_relative", "--", "40", "40"])
+        time.sleep(0.4)
+        check(client_top_left(session, window) == dragged,
+              "the mini window still follows the pointer after the button was released")
+        say(f"ok: dragged to {dragged}; it stays there after the release")
+
+        # Today's practice time counts in 15-second steps: play past the first one.
+        time.sleep(max(0.0, 16.5 - (time.monotonic() - started)))
+        session.screenshot(window, os.path.join(args.artifacts, "mini_playing.png"))
+        click(session, window, MINI_RESTORE)
+        poll(lambda: session.client_size(window) == WINDOW_SIZE, 5,
+             what="the normal window after restore")
+        poll(lambda: client_top_left(session, window) == (100, 100), 5,
+             what="the normal window back at 100,100")
+        check(frame_extents(session, window)[2] > 0, "the restored window has no title bar")
+        check(not above(session, window), "the restored window stays above others, unpinned")
+        say("ok: restored to 640 x 780 at 100,100 with its title bar, not above others")
+
+        session.activate(window)
+        session.keys("Up")
+        status = session.close_window(app)
+        check(status == 0, f"the app exited with status {status}")
+        stored = stored_settings(session).get("bpm")
+        check(stored in (123, {"int": 123}), f"the settings file stores bpm {stored!r}, not 123")
+        logs = [name for name in os.listdir(os.path.join(session.root, "data", "Pulvano",
+                                                         "Pulvano"))
+                if re.fullmatch(r"practice_log_\d{4}\.json", name)]
+        check(logs, "closing wrote no practice log")
+        with open(os.path.join(session.root, "data", "Pulvano", "Pulvano", logs[0]),
+                  encoding="utf-8") as f:
+            days = json.load(f)
+        check(any(isinstance(v, int) and v >= 15 for v in days.values()),
+              f"the practice log holds {days}, not the 15 s played")
+        say("ok: Up and an immediate close stored bpm 123 and the practice log")
+
+
 SCENARIOS = {
     "window": scenario_window,
     "settings": scenario_settings,
@@ -718,6 +860,7 @@ SCENARIOS = {
     "editors": scenario_editors,
     "trainer": scenario_trainer,
     "tuner": scenario_tuner,
+    "mini": scenario_mini,
 }
 
 

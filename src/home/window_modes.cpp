@@ -107,25 +107,28 @@ Completion WindowModes::closeWindow() {
 
 Async WindowModes::closeAsync() {
     closing_ = true;
-    // The window manager outlives the screen; the screen is checked after every wait.
-    WindowManager& window = home_.services().window;
-    const auto life = home_.lifeTicket();
+    // The window manager and the store outlive the screen; the screen itself is touched
+    // after a wait only while it still exists.
+    HomePageState& home = home_;
+    WindowManager& window = home.services().window;
+    KeyValueStore& store = home.services().store;
+    const auto life = home.lifeTicket();
     // Writes already under way (a preset, the language, the tuner's selection) land first,
     // so that none of them lands over what is written below.
-    const Completion tuner = home_.tabs()->tunerWrites();
+    const Completion tuner = home.tabs()->tunerWrites();
     co_await tuner;
-    const Completion issued = home_.services().store.whenWritten();
+    const Completion issued = store.whenWritten();
     co_await issued;
     // Closing the window is no OK: an editor that undoes every other way of closing puts
     // its values back before they are stored for good.
     if (life.ownerAlive()) {
-        const Completion undone = home_.editors()->settleForClose();
+        const Completion undone = home.editors()->settleForClose();
         co_await undone;
     }
     Completion saved = Completion::completed();
     if (life.ownerAlive()) {
-        home_.cancelPendingSave();
-        saved = home_.saveNow();
+        home.cancelPendingSave();
+        saved = home.saveNow();
         co_await saved;
     }
     // A failed write does not keep the window open.

@@ -4,6 +4,7 @@
 #include "home/help_page.h"
 #include "home/home_page_state.h"
 #include "home/options_drawer.h"
+#include "home/mini_window.h"
 #include "home/practice_session.h"
 #include "home/practice_setup.h"
 #include "home/tabs.h"
@@ -50,6 +51,13 @@ struct WindowModesForeign {
     Q_GADGET
     QML_FOREIGN(pv::WindowModes)
     QML_NAMED_ELEMENT(WindowModes)
+    QML_UNCREATABLE("A part of the home state")
+};
+
+struct MiniWindowForeign {
+    Q_GADGET
+    QML_FOREIGN(pv::MiniWindow)
+    QML_NAMED_ELEMENT(MiniWindow)
     QML_UNCREATABLE("A part of the home state")
 };
 

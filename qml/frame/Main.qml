@@ -165,4 +165,21 @@ ApplicationWindow {
         }
         onClicked: window.home.session.playNextTestCelebration()
     }
+
+    // The mini window: while it is shown it takes the place of the whole normal body, with the home screen's
+    // keys; the normal body has the focus back when it returns.
+    Binding {
+        target: body
+        property: "visible"
+        value: !window.home.windowModes.miniMode
+    }
+    Loader {
+        objectName: "miniBodyLoader"
+        anchors.fill: parent
+        active: window.home.windowModes.miniMode
+        sourceComponent: MiniBody { home: window.home }
+        Keys.onPressed: event => event.accepted = window.home.handleKey(event.key, event.modifiers)
+        onLoaded: item.forceActiveFocus()
+        onActiveChanged: if (!active) body.forceActiveFocus()
+    }
 }

@@ -29,7 +29,7 @@ Popup {
 
     onAboutToShow: {
         confirmed = false
-        editors.beginEdit("meter")
+        editors.beginEdit("meter", false)
         tsWheel.jumpTo(editors.timeSignatureIndex)
         subWheel.jumpTo(editors.subdivisionIndex)
     }

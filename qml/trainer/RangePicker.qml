@@ -91,7 +91,7 @@ Popup {
         // A field focused when the sheet last closed would take the focus again.
         startField.focus = false
         endField.focus = false
-        editors.beginEdit("practiceRange")
+        editors.beginEdit("practiceRange", false)
         sync()
     }
     onAboutToHide: closing = true

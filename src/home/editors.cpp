@@ -54,14 +54,14 @@ Editors::Editors(HomePageState& home) : QObject(&home), home_(home) {
 
 // ---- Transactions
 
-void Editors::beginEdit(const QString& key) {
-    std::erase_if(snapshots_, [&](const auto& held) { return held.first == key; });
-    snapshots_.emplace_back(key, captureSnapshot());
+void Editors::beginEdit(const QString& key, bool keepsOnClose) {
+    std::erase_if(snapshots_, [&](const OpenEdit& held) { return held.key == key; });
+    snapshots_.push_back({key, captureSnapshot(), keepsOnClose});
     emit openEditorsChanged();
 }
 
 void Editors::keepEdit(const QString& key) {
-    if (std::erase_if(snapshots_, [&](const auto& held) { return held.first == key; }) == 0)
+    if (std::erase_if(snapshots_, [&](const OpenEdit& held) { return held.key == key; }) == 0)
         return;
     emit openEditorsChanged();
     home_.flushSave();
@@ -69,19 +69,38 @@ void Editors::keepEdit(const QString& key) {
 
 Completion Editors::cancelTransaction(const QString& key) {
     const auto held = std::find_if(snapshots_.begin(), snapshots_.end(),
-                                   [&](const auto& h) { return h.first == key; });
+                                   [&](const OpenEdit& h) { return h.key == key; });
     if (held == snapshots_.end())
         return Completion::completed();
-    const SettingsSnapshot snapshot = std::move(held->second);
+    const SettingsSnapshot snapshot = std::move(held->snapshot);
     snapshots_.erase(held);
     emit openEditorsChanged();
     return restoreSnapshot(snapshot);
 }
 
+Completion Editors::settleForClose() {
+    return settleAsync();
+}
+
+Async Editors::settleAsync() {
+    const auto ticket = home_.lifeTicket();
+    while (ticket.ownerAlive() && !snapshots_.empty()) {
+        const OpenEdit newest = snapshots_.back();
+        if (newest.keepsOnClose) {
+            // What it changed is written by the save that follows.
+            snapshots_.pop_back();
+            emit openEditorsChanged();
+            continue;
+        }
+        const Completion restored = cancelTransaction(newest.key);
+        co_await restored;
+    }
+}
+
 QStringList Editors::openEditors() const {
     QStringList keys;
-    for (const auto& held : snapshots_)
-        keys << held.first;
+    for (const OpenEdit& held : snapshots_)
+        keys << held.key;
     return keys;
 }
 

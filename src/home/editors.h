@@ -69,8 +69,10 @@ public:
     // Transactions. begin captures a snapshot under key (a key opened again starts afresh);
     // keep drops it and writes the pending save at once; cancel removes it and restores it.
     // keep and cancel do nothing for a key without a snapshot, so the close that follows a
-    // cancel keeps nothing more.
-    Q_INVOKABLE void beginEdit(const QString& key);
+    // cancel keeps nothing more. An editor whose only keeping close is its OK (the meter
+    // picker, the range picker) opens with keepsOnClose false; the others keep on every
+    // close but Esc.
+    Q_INVOKABLE void beginEdit(const QString& key, bool keepsOnClose = true);
     Q_INVOKABLE void keepEdit(const QString& key);
     Q_INVOKABLE void cancelEdit(const QString& key) { cancelTransaction(key); }
     Completion cancelTransaction(const QString& key);
@@ -78,6 +80,10 @@ public:
     // The quick bar's menu (volume or presets) opened last and still open, or empty.
     QString newestQuickMenu() const;
     bool hasSnapshot(const QString& key) const;
+    // The window is closing with editors open: those that undo every close but OK are
+    // undone, newest first; the others keep what they changed. Completes when everything
+    // restored has been written.
+    Completion settleForClose();
 
     SettingsSnapshot captureSnapshot() const;
     // Puts a snapshot back: timers cancelled, one rebuild, master volume, always-on-top,
@@ -166,10 +172,16 @@ signals:
 
 private:
     Async restoreAsync(SettingsSnapshot snapshot);
+    Async settleAsync();
     void setSubdivisionAndSwing(Subdivision sub, bool swingOn);
 
     HomePageState& home_;
-    std::vector<std::pair<QString, SettingsSnapshot>> snapshots_; // in the order opened
+    struct OpenEdit {
+        QString key;
+        SettingsSnapshot snapshot;
+        bool keepsOnClose = true;
+    };
+    std::vector<OpenEdit> snapshots_; // in the order opened
     std::optional<Subdivision> swingRestore_;
     TimerHandle snapBack_;
 };

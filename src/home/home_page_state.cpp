@@ -3,6 +3,7 @@
 #include "core/frame_ticker.h"
 #include "editors.h"
 #include "help_page.h"
+#include "mini_window.h"
 #include "options_drawer.h"
 #include "practice_session.h"
 #include "practice_setup.h"
@@ -20,7 +21,9 @@ HomePageState::HomePageState(const HomeServices& services, QObject* parent)
       tabs_(new HomeTabs(*this)), windowModes_(new WindowModes(*this)),
       editors_(new Editors(*this)), practiceSetup_(new PracticeSetup(*this)),
       session_(new PracticeSession(*this)), drawer_(new OptionsDrawerState(*this)),
-      help_(new HelpPageState(*this)) {}
+      help_(new HelpPageState(*this)) {
+    windowModes_->mini()->followParts();
+}
 
 HomePageState::~HomePageState() {
     if (!disposed())
@@ -105,7 +108,21 @@ void HomePageState::recordActivity() {
     session_->touch();
 }
 
+void HomePageState::togglePlayback() {
+    if (trainer_->transportBusy() || tabs_->tabChangeBusy())
+        return;
+    if (running_ && trainer_->planActive())
+        trainer_->togglePause();
+    else if (running_)
+        transport_->stopMetronome();
+    else if (windowModes_->keyTab() == HomeTabs::trainerTab)
+        trainer_->startPractice();
+    else
+        transport_->startMetronome();
+}
+
 bool HomePageState::handleKey(int key, int modifiers) {
+    // Num Lock only sets the keypad flag, which is no modifier here.
     constexpr int held =
         Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     if (modifiers & held)
@@ -113,16 +130,7 @@ bool HomePageState::handleKey(int key, int modifiers) {
     switch (key) {
     case Qt::Key_Space:
         recordActivity();
-        if (trainer_->transportBusy() || tabs_->tabChangeBusy())
-            return true;
-        if (running_ && trainer_->planActive())
-            trainer_->togglePause();
-        else if (running_)
-            transport_->stopMetronome();
-        else if (tabs_->tabIndex() == HomeTabs::trainerTab)
-            trainer_->startPractice();
-        else
-            transport_->startMetronome();
+        togglePlayback();
         return true;
     case Qt::Key_Escape:
         recordActivity();
@@ -135,7 +143,7 @@ bool HomePageState::handleKey(int key, int modifiers) {
     case Qt::Key_Up:
     case Qt::Key_Down:
         recordActivity();
-        if (tabs_->tabIndex() == HomeTabs::metronomeTab)
+        if (windowModes_->keyTab() == HomeTabs::metronomeTab)
             transport_->setBpm(bpm() + (key == Qt::Key_Up ? 1 : -1));
         return true;
     default:

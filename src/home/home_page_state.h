@@ -31,7 +31,7 @@ class HelpPageState;
 //   transport    the metronome's start, count-in, stop, tempo, tap tempo, beat and flash
 //   trainer      the tempo trainer's run: its plan and the pause/resume toggle
 //   tabs         the selected tab and the tab change in progress
-//   windowModes  the close handler, the wake lock and always-on-top
+//   windowModes  always-on-top, the mini window, the close handler and the wake lock
 //   editors      the cancellable settings editors and the rules of their controls
 //   practiceSetup the trainer settings (duration, range, smoothness) and their plan summary
 //   session      the practice timer: the live clock, the idle question, the celebrations
@@ -87,9 +87,13 @@ public:
     // The per-frame step: the sounding beat, blink and flash (and, with a plan, the
     // trainer's progress) from the engine's play clock.
     void onTick();
-    // The home screen's keys (Space, Esc, Up, Down), with no modifier held; returns
-    // whether the key is one of them.
+    // The home screen's keys (Space, Esc, Up, Down), with no modifier held, in the normal
+    // and the mini window alike; returns whether the key is one of them.
     Q_INVOKABLE bool handleKey(int key, int modifiers);
+    // Space and the mini window's play button: nothing while a pause toggle or a tab change
+    // is under way; otherwise stops the metronome, pauses or resumes the trainer, or starts
+    // what the tab holds.
+    Q_INVOKABLE void togglePlayback();
     // Stops whatever plays: the trainer's run, else the metronome.
     Q_INVOKABLE void stopAllPlayback();
     // Any pointer press or wheel turn on the screen, and every shortcut.

@@ -290,6 +290,12 @@ Async HomeTabs::openTunerSteps() {
         trainer.requestCountInOnResume();
 }
 
+Completion HomeTabs::tunerWrites() const {
+    if (!tunerPage_)
+        return Completion::completed();
+    return tunerPage_->closing() ? tunerPage_->finished() : tunerPage_->saveChain();
+}
+
 void HomeTabs::closeTunerForGood() {
     pageDisposal_.reset();
     delete std::exchange(closingPage_, nullptr);

@@ -64,6 +64,9 @@ public:
     TunerPageState* tunerPage() const { return tunerPage_; }
     // Teardown: an open tuner page goes, with its tone.
     void closeTunerForGood();
+    // Completes once the open tuner page's writes of its selection have landed (for a page
+    // that is closing, once it has finished).
+    Completion tunerWrites() const;
 
 signals:
     void tabIndexChanged();

@@ -37,8 +37,14 @@ void QtWindowManager::applyOptions(const WindowOptions& options, std::function<v
 }
 
 void QtWindowManager::fixSize(const QSize& size) {
-    window_->setMinimumSize(size);
-    window_->setMaximumSize(size);
+    // Never a moment with the minimum above the maximum: the bound moving away goes first.
+    if (size.width() > window_->maximumWidth() || size.height() > window_->maximumHeight()) {
+        window_->setMaximumSize(size);
+        window_->setMinimumSize(size);
+    } else {
+        window_->setMinimumSize(size);
+        window_->setMaximumSize(size);
+    }
 }
 
 void QtWindowManager::setResizable(bool resizable) {
@@ -74,10 +80,14 @@ void QtWindowManager::applyFlags() {
     if (flags == window_->flags())
         return;
     const bool visible = window_->isVisible();
+    const QPoint outerTopLeft = window_->framePosition();
     window_->setFlags(flags);
-    // Changing flags on X11 may hide the window; bring it back where it was.
-    if (visible && !window_->isVisible())
+    // Changing flags on X11 may hide the window, and the window manager may place it anew
+    // when it is mapped again: bring it back where it was.
+    if (visible && !window_->isVisible()) {
         window_->show();
+        window_->setFramePosition(outerTopLeft);
+    }
 }
 
 void QtWindowManager::show() {
@@ -139,11 +149,18 @@ void QtWindowManager::setPosition(const QPoint& topLeft) {
 }
 
 void QtWindowManager::startDragging() {
-    if (window_)
-        window_->startSystemMove();
+    // Once per press, and only while the button is held. When the window manager's move
+    // ends, the release can reach the window as one more pointer movement first; a second
+    // move started from it would have no button to end it, and the window would stick to
+    // the pointer until the next click.
+    if (!window_ || moveStarted_ || !(QGuiApplication::mouseButtons() & Qt::LeftButton))
+        return;
+    moveStarted_ = window_->startSystemMove();
 }
 
 bool QtWindowManager::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_ && event->type() == QEvent::MouseButtonPress)
+        moveStarted_ = false;
     if (watched == window_ && event->type() == QEvent::Close && preventClose_ && !closing_) {
         event->ignore();
         const auto listeners = listeners_;

@@ -57,6 +57,7 @@ private:
     bool maximizable_ = true;
     bool frameless_ = false;
     bool onTop_ = false;
+    bool moveStarted_ = false; // since the last press
 };
 
 } // namespace pv

@@ -37,6 +37,9 @@ public:
     // writes to disk may gather them and reach the disk once, at the end; the returned
     // completion then stands for that write. By default the writes simply run.
     virtual Completion writeBatch(const std::function<Completion()>& writes) { return writes(); }
+    // Completes once every write issued so far has finished, whatever its outcome. A store
+    // whose writes finish before they return is always there.
+    virtual Completion whenWritten() { return Completion::completed(); }
 };
 
 // A store that keeps its values in memory only; for tests and as the fallback when no

@@ -782,7 +782,7 @@ def scenario_tabs(args):
 
 def scenario_practice(args):
     """A minute of practice in the real window: the time chip counts, the year file holds the
-    minute once the periodic save has run, and closing the window writes it again."""
+    minute once the periodic save has run, and closing the window writes the time since."""
     rules = "pulvano.session.debug=true;pulvano.startup.debug=true"
     with Session(args.app, args.artifacts) as session:
         app = session.start_app({"QT_LOGGING_RULES": rules})
@@ -805,11 +805,129 @@ def scenario_practice(args):
         time.sleep(0.3)
         session.screenshot(window, os.path.join(args.artifacts, "practice_chip.png"))
         say(f"ok: after a minute the year file holds {stored_today()} s for today")
-        time.sleep(2.0)
+        # The next tick is not saved until the fourth after it: only the close writes it.
+        app.wait_for_log(r"tick: 75 s this session", timeout=20)
         status = session.close_window(app)
         check(status == 0, f"the app exited with status {status}")
-        check(stored_today() >= 62, f"closing stored {stored_today()} s for today")
+        check(stored_today() >= 75, f"closing stored {stored_today()} s for today")
         say(f"ok: closing the window stored {stored_today()} s for today")
+
+# -- the mini window ------------------------------------------------------------------------------
+
+MINI_SIZE = (360, 150)
+MINI_PLAY = (35, 87)       # the play button, in the mini window
+MINI_TEMPO = (120, 90)     # the tempo number: nothing to tap there, a place to start a drag
+MINI_RESTORE = (338, 20)   # the restore button in the top-right corner
+MINI_BUTTON = (536, 24)    # the top row's mini-window button, in the normal window
+PIN_BUTTON = (576, 24)     # the top row's always-on-top pin
+
+
+def client_top_left(session, window):
+    out = session.x(["xwininfo", "-id", str(window)]).stdout
+    x = re.search(r"Absolute upper-left X:\s*(-?\d+)", out)
+    y = re.search(r"Absolute upper-left Y:\s*(-?\d+)", out)
+    check(x and y, f"xwininfo gave no position:\n{out}")
+    return int(x.group(1)), int(y.group(1))
+
+
+def frame_extents(session, window):
+    """(left, right, top, bottom) of the window manager's decoration around the window."""
+    out = session.x(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"]).stdout
+    numbers = re.findall(r"\d+", out.split("=", 1)[-1]) if "=" in out else []
+    return tuple(int(n) for n in numbers) if len(numbers) == 4 else (0, 0, 0, 0)
+
+
+def above(session, window):
+    return "_NET_WM_STATE_ABOVE" in session.x(["xprop", "-id", str(window),
+                                                "_NET_WM_STATE"]).stdout
+
+
+def scenario_mini(args):
+    """The pin, the mini window (size, frameless, above others, a click on play, a drag, the
+    keys) and the way back to where the window was; then Up and an immediate close."""
+    with Session(args.app, args.artifacts) as session:
+        app = session.start_app()
+        started = time.monotonic()
+        window = session.wait_for_window(app)
+        app.wait_for_log(SETTINGS_LOADED)
+        app.wait_for_log(r"first frame after \d+ ms")
+
+        session.x(["xdotool", "windowmove", "--sync", str(window), "100", "100"])
+        poll(lambda: client_top_left(session, window) == (100, 100), 5,
+             what="the window to move to 100,100")
+        left, _, top, _ = frame_extents(session, window)
+        check(top > 0, "the normal window has no title bar")
+        outer = (100 - left, 100 - top)
+
+        click(session, window, PIN_BUTTON)
+        poll(lambda: above(session, window), 5, what="_NET_WM_STATE_ABOVE after the pin")
+        click(session, window, PIN_BUTTON)
+        poll(lambda: not above(session, window), 5, what="no _NET_WM_STATE_ABOVE after unpinning")
+        say("ok: the pin sets and clears _NET_WM_STATE_ABOVE")
+
+        click(session, window, MINI_BUTTON)
+        poll(lambda: session.client_size(window) == MINI_SIZE, 5, what="the 360 x 150 mini window")
+        poll(lambda: frame_extents(session, window) == (0, 0, 0, 0), 5,
+             what="the mini window to lose its frame")
+        poll(lambda: client_top_left(session, window) == outer, 5,
+             what=f"the mini window at the window's outer corner {outer}")
+        check(above(session, window), "the mini window is not above other windows")
+        session.screenshot_until_drawn(window, os.path.join(args.artifacts, "mini.png"))
+        say(f"ok: frameless 360 x 150 mini window at {outer}, above others")
+
+        # A click on play is a click, not the start of a drag; the keys work without a click
+        # into the window.
+        session.activate(window)
+        click(session, window, MINI_PLAY)
+        poll(lambda: os.path.exists(session.wave_path) and wave_has_sound(session.wave_path),
+             10, interval=0.1, what="the metronome started by the mini window's play button")
+        session.keys("Up", "Up")
+        say("ok: the play button plays, Up reaches the mini window")
+
+        session.x(["xdotool", "mousemove", "--window", str(window), str(MINI_TEMPO[0]),
+                   str(MINI_TEMPO[1]), "mousedown", "1"])
+        for _ in range(8):
+            session.x(["xdotool", "mousemove_relative", "--", "25", "20"])
+            time.sleep(0.05)
+        session.x(["xdotool", "mouseup", "1"])
+        time.sleep(0.3)
+        dragged = client_top_left(session, window)
+        check(dragged != outer, "a drag on the mini window did not move it")
+        # After the release the window stays where it was put.
+        session.x(["xdotool", "mousemove_relative", "--", "40", "40"])
+        time.sleep(0.4)
+        check(client_top_left(session, window) == dragged,
+              "the mini window still follows the pointer after the button was released")
+        say(f"ok: dragged to {dragged}; it stays there after the release")
+
+        # Today's practice time counts in 15-second steps: play past the first one.
+        time.sleep(max(0.0, 16.5 - (time.monotonic() - started)))
+        session.screenshot(window, os.path.join(args.artifacts, "mini_playing.png"))
+        click(session, window, MINI_RESTORE)
+        poll(lambda: session.client_size(window) == WINDOW_SIZE, 5,
+             what="the normal window after restore")
+        poll(lambda: client_top_left(session, window) == (100, 100), 5,
+             what="the normal window back at 100,100")
+        check(frame_extents(session, window)[2] > 0, "the restored window has no title bar")
+        check(not above(session, window), "the restored window stays above others, unpinned")
+        say("ok: restored to 640 x 780 at 100,100 with its title bar, not above others")
+
+        session.activate(window)
+        session.keys("Up")
+        status = session.close_window(app)
+        check(status == 0, f"the app exited with status {status}")
+        stored = stored_settings(session).get("bpm")
+        check(stored in (123, {"int": 123}), f"the settings file stores bpm {stored!r}, not 123")
+        logs = [name for name in os.listdir(os.path.join(session.root, "data", "Pulvano",
+                                                         "Pulvano"))
+                if re.fullmatch(r"practice_log_\d{4}\.json", name)]
+        check(logs, "closing wrote no practice log")
+        with open(os.path.join(session.root, "data", "Pulvano", "Pulvano", logs[0]),
+                  encoding="utf-8") as f:
+            days = json.load(f)
+        check(any(isinstance(v, int) and v >= 15 for v in days.values()),
+              f"the practice log holds {days}, not the 15 s played")
+        say("ok: Up and an immediate close stored bpm 123 and the practice log")
 
 
 SCENARIOS = {
@@ -823,6 +941,7 @@ SCENARIOS = {
     "editors": scenario_editors,
     "trainer": scenario_trainer,
     "tuner": scenario_tuner,
+    "mini": scenario_mini,
 }
 
 

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <memory>
 
 namespace pv::test {
 
@@ -26,6 +27,18 @@ public:
         return true;
     }
     int pendingWrites() const { return int(pending_.size()); }
+    Completion whenWritten() override {
+        if (pending_.empty())
+            return Completion::completed();
+        Completion all;
+        auto left = std::make_shared<size_t>(pending_.size());
+        for (const Completion& write : pending_)
+            write.then([all, left](const Completion&) mutable {
+                if (--*left == 0)
+                    all.finish();
+            });
+        return all;
+    }
 
     std::optional<qint64> getInt(const QString& key) const override { return values.getInt(key); }
     std::optional<double> getDouble(const QString& key) const override {

@@ -311,7 +311,7 @@ private slots:
         QFETCH(QString, after);
         QFETCH(int, bpmChange);
         HomeRig r(noCountIn);
-        r.home.tabs()->selectTab(tab);
+        r.home.tabs()->requestTabChange(tab);
         if (mini)
             r.home.windowModes()->enterMini();
         enterState(r, state);
@@ -337,7 +337,7 @@ private slots:
     void theMiniWindowKeepsTheTabItWasEnteredFrom() {
         HomeRig r(noCountIn);
         r.home.windowModes()->enterMini();
-        r.home.tabs()->selectTab(1);
+        r.home.tabs()->requestTabChange(1);
         r.home.handleKey(Qt::Key_Up, Qt::NoModifier);
         QCOMPARE(r.home.bpm(), 121);
         r.home.windowModes()->mini()->play();
@@ -368,7 +368,7 @@ private slots:
         };
         QVERIFY(shows("", "play", false));
         QVERIFY(mini.playEnabled());
-        r.home.tabs()->selectTab(1);
+        r.home.tabs()->requestTabChange(1);
         r.home.windowModes()->enterMini();
 
         mini.play();
@@ -394,7 +394,7 @@ private slots:
         QVERIFY(shows("", "play", false));
 
         r.home.windowModes()->exitMini();
-        r.home.tabs()->selectTab(0);
+        r.home.tabs()->requestTabChange(0);
         r.home.windowModes()->enterMini();
         mini.play();
         r.time.runDue();

@@ -42,12 +42,12 @@ private slots:
             QTest::mouseClick(window, Qt::LeftButton, {},
                               item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
         };
-        QQuickItem* tabBar = find("tabBar");
+        QQuickItem* pages = find("tabPages");
         QTest::keyClick(window, Qt::Key_Up);
         QCOMPARE(rig.home.bpm(), 121);
 
         rig.home.windowModes()->enterMini();
-        QVERIFY(!tabBar->isVisible());
+        QVERIFY(!pages->isVisible());
         QQuickItem* play = find("miniPlay");
         QVERIFY(play && play->isVisible());
         QVERIFY(find("miniLamps")->property("beats").toInt() == 4);
@@ -64,7 +64,7 @@ private slots:
 
         click(find("miniRestore"));
         QVERIFY(!rig.home.windowModes()->miniMode());
-        QVERIFY(tabBar->isVisible());
+        QVERIFY(pages->isVisible());
         QVERIFY(!find("miniPlay"));
         QTest::keyClick(window, Qt::Key_Down);
         QCOMPARE(rig.home.bpm(), 121);

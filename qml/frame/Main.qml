@@ -108,11 +108,18 @@ ApplicationWindow {
                 visible: window.home.tabs.tabIndex === 0
                 home: window.home
             }
-            PracticeTab {
+            // Made the first time it shows, then kept: many sessions never open the
+            // trainer, and its views would take some 5 MiB from the start.
+            Loader {
                 anchors.fill: parent
                 visible: window.home.tabs.tabIndex === 1
-                home: window.home
-                returnFocusTo: body
+                active: false
+                onVisibleChanged: if (visible) active = true
+                Component.onCompleted: if (visible) active = true
+                sourceComponent: PracticeTab {
+                    home: window.home
+                    returnFocusTo: body
+                }
             }
         }
     }

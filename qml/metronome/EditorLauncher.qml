@@ -5,6 +5,9 @@ import Pulvano.Widgets
 
 // A stand-in for the quick bar until it exists: opens the volume panel, the meter picker,
 // the presets and the click sounds.
+//
+// Each editor is made the first time it opens and then kept: until then its views (wheels,
+// sliders, lists) cost neither start-up time nor memory.
 Row {
     id: launcher
 
@@ -12,7 +15,19 @@ Row {
     readonly property Editors editors: home.editors
     readonly property real panelWidth: Math.min(320, (Overlay.overlay ? Overlay.overlay.width : 640) - 40)
 
+    property Popup volumeMenu: null
+    property Popup meterPicker: null
+    property Popup presetMenu: null
+    property Popup soundMenu: null
+
     spacing: 10
+
+    function made(popup, component) {
+        return popup ? popup : component.createObject(launcher)
+    }
+    function toggle(popup) {
+        popup.opened ? popup.close() : popup.open()
+    }
 
     component LaunchButton: Button {
         flat: true
@@ -22,17 +37,11 @@ Row {
     }
 
     LaunchButton {
-        id: volumeButton
         objectName: "openVolume"
         text: qsTrId("volumeTitle")
-        onClicked: volumeMenu.opened ? volumeMenu.close() : volumeMenu.open()
-        EditorPopup {
-            id: volumeMenu
-            objectName: "volumeMenu"
-            editors: launcher.editors
-            editKey: "volume"
-            returnFocusTo: launcher
-            VolumePanel { editors: launcher.editors; panelWidth: launcher.panelWidth }
+        onClicked: {
+            launcher.volumeMenu = launcher.made(launcher.volumeMenu, volumeMenuComponent)
+            launcher.toggle(launcher.volumeMenu)
         }
     }
     LaunchButton {
@@ -40,19 +49,48 @@ Row {
         // "&" would mark a mnemonic.
         text: qsTrId("meterButtonLabel").replace("&", "&&")
         enabled: !launcher.home.trainer.planActive
-        onClicked: meterPicker.open()
-        MeterPicker {
-            id: meterPicker
-            editors: launcher.editors
-            returnFocusTo: launcher
+        onClicked: {
+            launcher.meterPicker = launcher.made(launcher.meterPicker, meterPickerComponent)
+            launcher.meterPicker.open()
         }
     }
     LaunchButton {
         objectName: "openPresets"
         text: qsTrId("presetsTitle")
-        onClicked: presetMenu.opened ? presetMenu.close() : presetMenu.open()
+        onClicked: {
+            launcher.presetMenu = launcher.made(launcher.presetMenu, presetMenuComponent)
+            launcher.toggle(launcher.presetMenu)
+        }
+    }
+    LaunchButton {
+        objectName: "openSounds"
+        text: qsTrId("soundSectionTitle")
+        onClicked: {
+            launcher.soundMenu = launcher.made(launcher.soundMenu, soundMenuComponent)
+            launcher.toggle(launcher.soundMenu)
+        }
+    }
+
+    Component {
+        id: volumeMenuComponent
         EditorPopup {
-            id: presetMenu
+            objectName: "volumeMenu"
+            editors: launcher.editors
+            editKey: "volume"
+            returnFocusTo: launcher
+            VolumePanel { editors: launcher.editors; panelWidth: launcher.panelWidth }
+        }
+    }
+    Component {
+        id: meterPickerComponent
+        MeterPicker {
+            editors: launcher.editors
+            returnFocusTo: launcher
+        }
+    }
+    Component {
+        id: presetMenuComponent
+        EditorPopup {
             objectName: "presetMenu"
             editors: launcher.editors
             editKey: launcher.home.tabs.tabIndex === 1 ? "trainerPresets" : "metroPresets"
@@ -64,12 +102,9 @@ Row {
             }
         }
     }
-    LaunchButton {
-        objectName: "openSounds"
-        text: qsTrId("soundSectionTitle")
-        onClicked: soundMenu.opened ? soundMenu.close() : soundMenu.open()
+    Component {
+        id: soundMenuComponent
         EditorPopup {
-            id: soundMenu
             objectName: "soundMenu"
             editors: launcher.editors
             editKey: "sounds"

@@ -126,21 +126,28 @@ private slots:
 
     // The menus: Esc restores, a close from outside keeps and writes at once.
     void menusCancelOnEscOnly_data() {
+        QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("menu");
-        QTest::addRow("volume") << "volumeMenu";
-        QTest::addRow("presets") << "presetMenu";
-        QTest::addRow("sounds") << "soundMenu";
+        QTest::addRow("volume") << "openVolume"
+                                << "volumeMenu";
+        QTest::addRow("presets") << "openPresets"
+                                 << "presetMenu";
+        QTest::addRow("sounds") << "openSounds"
+                                << "soundMenu";
     }
     void menusCancelOnEscOnly() {
+        QFETCH(QString, button);
         QFETCH(QString, menu);
         Screen screen(QStringLiteral("metronome/EditorLauncher.qml"));
         QVERIFY(screen.view);
         QVERIFY(QTest::qWaitForWindowExposed(&screen.window));
-        QObject* popup = screen.find(menu.toLatin1());
-        QVERIFY(popup);
         const HomeSettings before = screen.rig.home.settings();
 
-        QMetaObject::invokeMethod(popup, "open");
+        // The menu is made by its button's first click, which opens it.
+        QVERIFY(!screen.find(menu.toLatin1()));
+        QMetaObject::invokeMethod(screen.find(button.toLatin1()), "clicked");
+        QObject* popup = screen.find(menu.toLatin1());
+        QVERIFY(popup);
         QTRY_VERIFY(screen.isOpen(popup));
         screen.editors.setMasterVolume(0.25);
         screen.editors.savePreset(false, 0);

@@ -23,6 +23,32 @@ double discHalfSide(double radius) {
     return std::ceil(radius + 2.0);
 }
 
+// How far from the centre a stroke reaches, its blur and antialiasing included.
+double strokeReach(const ArcStroke& s) {
+    return s.radius + s.width / 2.0 + (s.blur > 0.0 ? kBlurReach * s.blur : 0.0);
+}
+
+// Half the side of the square image that holds every segment but the lit one.
+double restingRingHalfSide(const DialFace& face) {
+    double reach = 0.0;
+    for (int i = 0; i < face.beats; ++i) {
+        if (i == face.currentBeat)
+            continue;
+        const SegmentLook look = segmentLook(face, i);
+        for (const std::optional<ArcStroke>& s : {look.glow, look.core, std::optional(look.body)})
+            if (s)
+                reach = std::max(reach, strokeReach(*s));
+    }
+    return discHalfSide(reach);
+}
+
+double knobRingHalfSide(const std::vector<ArcStroke>& strokes) {
+    double reach = 0.0;
+    for (const ArcStroke& s : strokes)
+        reach = std::max(reach, strokeReach(s));
+    return discHalfSide(reach);
+}
+
 } // namespace
 
 double LedDialPainter::glowMargin(double radius) {
@@ -92,13 +118,16 @@ void LedDialPainter::paintKnobBody(QPainter& p, QPointF c, const DialFace& face)
 void LedDialPainter::paint(QPainter& p, QSizeF area, const DialFace& face, qreal dpr) {
     const QPointF c(area.width() / 2.0, area.height() / 2.0);
 
+    // Each image is only as large as what it holds: the resting ring stays well inside the
+    // glow margin that the lit segment needs.
+    const double ringHalf = restingRingHalfSide(face);
     const RingKey ringKey{face.radius,        face.beats,   face.currentBeat,
                           face.levels,        face.warning, face.playLevel,
-                          face.accent.rgba(), area,         dpr};
+                          face.accent.rgba(), ringHalf,     dpr};
     if (!(ringKey == ringKey_)) {
-        ring_ = transparentImage(area, dpr);
+        ring_ = transparentImage(QSizeF(2 * ringHalf, 2 * ringHalf), dpr);
         QPainter rp(&ring_);
-        paintRing(rp, c, face, RingPart::Resting);
+        paintRing(rp, QPointF(ringHalf, ringHalf), face, RingPart::Resting);
         ringKey_ = ringKey;
     }
 
@@ -120,10 +149,29 @@ void LedDialPainter::paint(QPainter& p, QSizeF area, const DialFace& face, qreal
         knobKey_ = knobKey;
     }
 
-    p.drawImage(QRectF(QPointF(0, 0), area), ring_);
+    // Between flashes the knob ring stays as it is for a whole beat and more: kept as an
+    // image then, painted afresh only while the flash moves it.
+    const std::vector<ArcStroke> knobStrokes = knobRing(face);
+    const bool keepKnobRing = face.flash == 0.0 && !knobStrokes.empty();
+    const double knobRingHalf = keepKnobRing ? knobRingHalfSide(knobStrokes) : 0.0;
+    if (keepKnobRing) {
+        const KnobRingKey key{face.radius,        face.warning,    face.playLevel, face.progress,
+                              face.accent.rgba(), face.glowShader, knobRingHalf,   dpr};
+        if (!(key == knobRingKey_)) {
+            knobRing_ = transparentImage(QSizeF(2 * knobRingHalf, 2 * knobRingHalf), dpr);
+            QPainter kp(&knobRing_);
+            paintKnobRing(kp, QPointF(knobRingHalf, knobRingHalf), face);
+            knobRingKey_ = key;
+        }
+    }
+
+    p.drawImage(c - QPointF(ringHalf, ringHalf), ring_);
     paintRing(p, c, face, RingPart::Lit);
     p.drawImage(c - QPointF(wheelHalf, wheelHalf), wheel_);
-    paintKnobRing(p, c, face);
+    if (keepKnobRing)
+        p.drawImage(c - QPointF(knobRingHalf, knobRingHalf), knobRing_);
+    else
+        paintKnobRing(p, c, face);
     p.drawImage(c - QPointF(knobHalf, knobHalf), knob_);
 }
 

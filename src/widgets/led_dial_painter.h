@@ -12,7 +12,7 @@ namespace pv::dial {
 // Paints the dial's four drawn layers (beat ring, tick wheel, knob ring, knob body) around a
 // centre. The layers that do not follow the beat flash are kept as images and rebuilt only
 // when their inputs change, so a frame while sound plays paints just the lit segment and
-// the knob ring over three image copies.
+// (while the flash moves it) the knob ring over image copies.
 class LedDialPainter {
 public:
     // How far the glow of a dial of radius R reaches beyond its square, in pixels.
@@ -38,7 +38,7 @@ private:
         bool warning = false;
         double playLevel = 0;
         QRgb accent = 0;
-        QSizeF size;
+        double half = 0;
         qreal dpr = 0;
         bool operator==(const RingKey&) const = default;
     };
@@ -55,12 +55,26 @@ private:
         bool operator==(const KnobKey&) const = default;
     };
 
+    struct KnobRingKey {
+        double radius = -1;
+        bool warning = false;
+        double playLevel = 0;
+        double progress = 0;
+        QRgb accent = 0;
+        bool glowShader = false;
+        double half = 0;
+        qreal dpr = 0;
+        bool operator==(const KnobRingKey&) const = default;
+    };
+
     RingKey ringKey_;
+    KnobRingKey knobRingKey_;
     WheelKey wheelKey_;
     KnobKey knobKey_;
     QImage ring_;
     QImage wheel_;
     QImage knob_;
+    QImage knobRing_;
 };
 
 } // namespace pv::dial

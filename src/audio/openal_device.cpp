@@ -63,6 +63,10 @@ bool writesToFile(ALCdevice* device) {
 OpenAlDevice::OpenAlDevice(Mode mode) : mode_(mode) {}
 
 OpenAlDevice::~OpenAlDevice() {
+    // Work under way may still be making a context on this device.
+    pool_.reset();
+    if (ALCcontext* unused = earlyContext_->exchange(nullptr))
+        alcDestroyContext(unused);
     if (context_) {
         makeCurrent();
         for (auto& [handle, voice] : voices_)
@@ -108,6 +112,21 @@ Completion OpenAlDevice::initialise() {
     return Completion::completed();
 }
 
+ALCcontext* OpenAlDevice::createContext(ALCdevice* device, Mode mode) {
+    if (mode == Mode::Loopback) {
+        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT,           ALC_FREQUENCY, mixRate,
+                                     ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,     0};
+        return alcCreateContext(device, attributes);
+    }
+    // No effects are ever used: without auxiliary sends every voice of the context's voice
+    // table is smaller, and the mono clicks are not filtered through a head model on
+    // headphones.
+    const ALCint attributes[] = {ALC_FREQUENCY, mixRate, ALC_MAX_AUXILIARY_SENDS, 0, ALC_HRTF_SOFT,
+                                 ALC_FALSE,     0};
+    return alcCreateContext(device, attributes);
+}
+
 bool OpenAlDevice::openContext() {
     if (context_)
         return makeCurrent();
@@ -115,20 +134,10 @@ bool OpenAlDevice::openContext() {
         return false;
     // The context is made for the first voice, not when the device opens: it sets up its
     // whole voice table at once (some 8 MiB), which a program that only sits there never
-    // needs.
-    if (mode_ == Mode::Loopback) {
-        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                     ALC_FLOAT_SOFT,           ALC_FREQUENCY, mixRate,
-                                     ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,     0};
-        context_ = alcCreateContext(device_, attributes);
-    } else {
-        // No effects are ever used: without auxiliary sends every voice of the context's
-        // voice table is smaller, and the mono clicks are not filtered through a head model
-        // on headphones.
-        const ALCint attributes[] = {
-            ALC_FREQUENCY, mixRate, ALC_MAX_AUXILIARY_SENDS, 0, ALC_HRTF_SOFT, ALC_FALSE, 0};
-        context_ = alcCreateContext(device_, attributes);
-    }
+    // needs. Usually it was made beside the decoding of the first sound.
+    context_ = earlyContext_->exchange(nullptr);
+    if (!context_)
+        context_ = createContext(device_, mode_);
     if (!context_ || !alcMakeContextCurrent(context_)) {
         if (context_)
             alcDestroyContext(context_);
@@ -193,8 +202,20 @@ Future<int> OpenAlDevice::loadSound(const QString& name, const QByteArray& wav) 
     // Decoding touches no OpenAL state; only the finished sound joins the device's table.
     Future<int> result;
     auto decoded = std::make_shared<Decoded>();
+    // Making the context takes tens of milliseconds (its voice table, and the output's
+    // stream); a sound is loaded before anything plays, so it is made off the UI thread
+    // beside the first one.
+    std::shared_ptr<std::atomic<ALCcontext*>> early;
+    if (!context_ && mode_ == Mode::Output && !earlyRequested_) {
+        earlyRequested_ = true;
+        early = earlyContext_;
+    }
     executor().run(
-        [decoded, name, wav] { *decoded = decode(name, wav); },
+        [decoded, name, wav, early, device = device_] {
+            *decoded = decode(name, wav);
+            if (early)
+                early->store(createContext(device, Mode::Output));
+        },
         [this, decoded, result]() mutable {
             if (!decoded->error.isEmpty()) {
                 result.fail(decoded->error);

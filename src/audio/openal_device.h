@@ -2,6 +2,7 @@
 
 #include "audio_device.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <vector>
@@ -52,6 +53,7 @@ private:
     bool makeCurrent() const;
     // Makes the mixing context if there is none yet and makes it current.
     bool openContext();
+    static ALCcontext* createContext(ALCdevice* device, Mode mode);
     void dropFinishedVoices();
     void setMixing(bool mixing);
 
@@ -85,6 +87,10 @@ private:
     int nextVoice_ = 1;
     bool mixing_ = true;
     double gain_ = 1.0; // kept for a context made later
+    // A context made off the UI thread for the first voice, until that voice takes it.
+    std::shared_ptr<std::atomic<ALCcontext*>> earlyContext_ =
+        std::make_shared<std::atomic<ALCcontext*>>(nullptr);
+    bool earlyRequested_ = false;
     // Output mode: renders and decodes off the UI thread. Declared last, so that work
     // still under way ends before anything it could report to goes away.
     std::unique_ptr<ThreadPoolExecutor> pool_;

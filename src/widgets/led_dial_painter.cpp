@@ -131,7 +131,31 @@ void LedDialPainter::paint(QPainter& p, QSizeF area, const DialFace& face, qreal
         ringKey_ = ringKey;
     }
 
+    // Between flashes the wheel, the knob ring and the knob stay as they are for a whole
+    // beat and more, and the ring's glow ends inside the wheel's square: one image holds all
+    // three then. While the flash moves the knob ring, it is painted afresh between the
+    // wheel's and the knob's own images.
     const double wheelHalf = discHalfSide(kWheelRadius * face.radius);
+    const std::vector<ArcStroke> knobStrokes = knobRing(face);
+    const bool oneHub = face.flash == 0.0 && knobRingHalfSide(knobStrokes) <= wheelHalf;
+    if (oneHub) {
+        const HubKey key{face.radius,   face.rotation,      face.warning,    face.playLevel,
+                         face.progress, face.accent.rgba(), face.glowShader, dpr};
+        if (!(key == hubKey_)) {
+            hub_ = transparentImage(QSizeF(2 * wheelHalf, 2 * wheelHalf), dpr);
+            QPainter hp(&hub_);
+            const QPointF hc(wheelHalf, wheelHalf);
+            paintWheel(hp, hc, face);
+            paintKnobRing(hp, hc, face);
+            paintKnobBody(hp, hc, face);
+            hubKey_ = key;
+        }
+        p.drawImage(c - QPointF(ringHalf, ringHalf), ring_);
+        paintRing(p, c, face, RingPart::Lit);
+        p.drawImage(c - QPointF(wheelHalf, wheelHalf), hub_);
+        return;
+    }
+
     const WheelKey wheelKey{face.radius, face.rotation, face.accent.rgba(), dpr};
     if (!(wheelKey == wheelKey_)) {
         wheel_ = transparentImage(QSizeF(2 * wheelHalf, 2 * wheelHalf), dpr);
@@ -139,7 +163,6 @@ void LedDialPainter::paint(QPainter& p, QSizeF area, const DialFace& face, qreal
         paintWheel(wp, QPointF(wheelHalf, wheelHalf), face);
         wheelKey_ = wheelKey;
     }
-
     const double knobHalf = discHalfSide(kKnobRadius * face.radius);
     const KnobKey knobKey{face.radius, dpr};
     if (!(knobKey == knobKey_)) {
@@ -148,30 +171,10 @@ void LedDialPainter::paint(QPainter& p, QSizeF area, const DialFace& face, qreal
         paintKnobBody(kp, QPointF(knobHalf, knobHalf), face);
         knobKey_ = knobKey;
     }
-
-    // Between flashes the knob ring stays as it is for a whole beat and more: kept as an
-    // image then, painted afresh only while the flash moves it.
-    const std::vector<ArcStroke> knobStrokes = knobRing(face);
-    const bool keepKnobRing = face.flash == 0.0 && !knobStrokes.empty();
-    const double knobRingHalf = keepKnobRing ? knobRingHalfSide(knobStrokes) : 0.0;
-    if (keepKnobRing) {
-        const KnobRingKey key{face.radius,        face.warning,    face.playLevel, face.progress,
-                              face.accent.rgba(), face.glowShader, knobRingHalf,   dpr};
-        if (!(key == knobRingKey_)) {
-            knobRing_ = transparentImage(QSizeF(2 * knobRingHalf, 2 * knobRingHalf), dpr);
-            QPainter kp(&knobRing_);
-            paintKnobRing(kp, QPointF(knobRingHalf, knobRingHalf), face);
-            knobRingKey_ = key;
-        }
-    }
-
     p.drawImage(c - QPointF(ringHalf, ringHalf), ring_);
     paintRing(p, c, face, RingPart::Lit);
     p.drawImage(c - QPointF(wheelHalf, wheelHalf), wheel_);
-    if (keepKnobRing)
-        p.drawImage(c - QPointF(knobRingHalf, knobRingHalf), knobRing_);
-    else
-        paintKnobRing(p, c, face);
+    paintKnobRing(p, c, face);
     p.drawImage(c - QPointF(knobHalf, knobHalf), knob_);
 }
 

@@ -44,7 +44,11 @@ ApplicationWindow {
             objectName: "timeChip"
             height: tabBar.height
             session: window.home.session
-            onClicked: statsPanel.open()
+            onClicked: {
+                if (!window.statsPanel)
+                    window.statsPanel = statsPanelComponent.createObject(window)
+                window.statsPanel.open()
+            }
         }
 
         TabBar {
@@ -149,12 +153,16 @@ ApplicationWindow {
         }
     }
 
-    StatsPanel {
-        id: statsPanel
-        x: 8
-        y: timeChip.height + 4
-        session: window.home.session
-        returnFocusTo: body
+    // Made the first time the time chip opens it.
+    property StatsPanel statsPanel: null
+    Component {
+        id: statsPanelComponent
+        StatsPanel {
+            x: 8
+            y: timeChip.height + 4
+            session: window.home.session
+            returnFocusTo: body
+        }
     }
 
     // The statistics page over the whole window while it is open.

@@ -113,17 +113,18 @@ ApplicationWindow {
                 home: window.home
             }
             // Made the first time it shows, then kept: many sessions never open the
-            // trainer, and its views would take some 5 MiB from the start.
+            // trainer, and its views would take some 5 MiB from the start. Loaded by its
+            // file, so that not even its types are read before then.
             Loader {
                 anchors.fill: parent
                 visible: window.home.tabs.tabIndex === 1
-                active: false
-                onVisibleChanged: if (visible) active = true
-                Component.onCompleted: if (visible) active = true
-                sourceComponent: PracticeTab {
-                    home: window.home
-                    returnFocusTo: body
+                function make() {
+                    if (visible && status === Loader.Null)
+                        setSource(Qt.resolvedUrl("../trainer/PracticeTab.qml"),
+                                  { home: window.home, returnFocusTo: body })
                 }
+                onVisibleChanged: make()
+                Component.onCompleted: make()
             }
         }
     }

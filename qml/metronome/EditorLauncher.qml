@@ -25,6 +25,12 @@ Row {
     function made(popup, component) {
         return popup ? popup : component.createObject(launcher)
     }
+    // By file name: not even the types of these editors are read until one opens.
+    function madeFromFile(popup, file) {
+        return popup ? popup
+                     : Qt.createComponent(Qt.resolvedUrl(file)).createObject(launcher, {
+                           editors: launcher.editors, returnFocusTo: launcher })
+    }
     function toggle(popup) {
         popup.opened ? popup.close() : popup.open()
     }
@@ -50,7 +56,7 @@ Row {
         text: qsTrId("meterButtonLabel").replace("&", "&&")
         enabled: !launcher.home.trainer.planActive
         onClicked: {
-            launcher.meterPicker = launcher.made(launcher.meterPicker, meterPickerComponent)
+            launcher.meterPicker = launcher.madeFromFile(launcher.meterPicker, "MeterPicker.qml")
             launcher.meterPicker.open()
         }
     }
@@ -79,13 +85,6 @@ Row {
             editKey: "volume"
             returnFocusTo: launcher
             VolumePanel { editors: launcher.editors; panelWidth: launcher.panelWidth }
-        }
-    }
-    Component {
-        id: meterPickerComponent
-        MeterPicker {
-            editors: launcher.editors
-            returnFocusTo: launcher
         }
     }
     Component {

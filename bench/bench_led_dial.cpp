@@ -44,10 +44,11 @@ void BM_FlashFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_FlashFrame)->Arg(0)->Arg(1)->ArgNames({"shader"})->Unit(benchmark::kMicrosecond);
 
-// A frame where the sounding beat moved on: the resting ring is painted again.
+// A frame where the sounding beat moved on: the resting ring is painted again; with the
+// beat flash off (as by default) nothing else changes.
 void BM_BeatFrame(benchmark::State& state) {
     DialFace face = playingFace(state.range(0) != 0);
-    face.flash = 1.0;
+    face.flash = state.range(1) != 0 ? 1.0 : 0.0;
     QImage image = target();
     LedDialPainter painter;
     int frame = 0;
@@ -58,7 +59,10 @@ void BM_BeatFrame(benchmark::State& state) {
         painter.paint(p, image.size(), face, 1.0);
     }
 }
-BENCHMARK(BM_BeatFrame)->Arg(0)->Arg(1)->ArgNames({"shader"})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BeatFrame)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"shader", "flash"})
+    ->Unit(benchmark::kMicrosecond);
 
 // Every layer from scratch, for comparison with the cached frames above.
 void BM_UncachedFrame(benchmark::State& state) {

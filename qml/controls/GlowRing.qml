@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Shapes
 import Pulvano.Widgets
 
 // A large round button: a dark disc with an accent border, a soft accent glow around it and
@@ -27,47 +26,17 @@ AbstractButton {
     readonly property real glowReach: glowBlur + 16
     readonly property real glowPeak: 0.35 * glowOpacity
 
-    function glowAt(t) {
-        return Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b,
-                       glowPeak * (1 - t) * (1 - t))
-    }
-
     background: Item {
         // One drawing for every renderer: a radial gradient from the disc's edge outwards.
-        Shape {
+        RadialGlow {
             x: -ring.glowReach
             y: -ring.glowReach
             width: ring.width + 2 * ring.glowReach
             height: width
-
-            ShapePath {
-                strokeWidth: -1
-                strokeColor: "transparent"
-                fillGradient: RadialGradient {
-                    centerX: ring.width / 2 + ring.glowReach
-                    centerY: centerX
-                    centerRadius: ring.width / 2 + ring.glowReach
-                    focalX: centerX
-                    focalY: centerX
-                    focalRadius: ring.width / 2
-                    GradientStop { position: 0.0; color: ring.glowAt(0.0) }
-                    GradientStop { position: 0.125; color: ring.glowAt(0.125) }
-                    GradientStop { position: 0.25; color: ring.glowAt(0.25) }
-                    GradientStop { position: 0.375; color: ring.glowAt(0.375) }
-                    GradientStop { position: 0.5; color: ring.glowAt(0.5) }
-                    GradientStop { position: 0.625; color: ring.glowAt(0.625) }
-                    GradientStop { position: 0.75; color: ring.glowAt(0.75) }
-                    GradientStop { position: 1.0; color: "transparent" }
-                }
-                PathAngleArc {
-                    centerX: ring.width / 2 + ring.glowReach
-                    centerY: centerX
-                    radiusX: ring.width / 2 + ring.glowReach
-                    radiusY: radiusX
-                    startAngle: 0
-                    sweepAngle: 360
-                }
-            }
+            discRadius: ring.width / 2
+            reach: ring.glowReach
+            color: Theme.accent
+            peak: ring.glowPeak
         }
         Rectangle {
             anchors.fill: parent

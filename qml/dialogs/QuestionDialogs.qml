@@ -13,21 +13,33 @@ Item {
     // Where focus returns when a dialog closes.
     property Item returnFocusTo: null
 
+    // Each kind's dialog, by its file: read only when a question of that kind comes.
     // "confirm" asks before something ends: a text button declines ("button"), a filled one
     // confirms ("confirm"), Enter confirms too ("enter").
-    readonly property var kinds: ({ "autoClose": autoCloseDialog, "confirm": autoCloseDialog })
+    readonly property var kinds: ({ "autoClose": "AutoCloseDialog.qml",
+                                    "confirm": "AutoCloseDialog.qml" })
+    property var components: ({})
     property var dialogs: ({})
+
+    function componentFor(kind) {
+        if (!root.kinds[kind])
+            return null
+        if (!root.components[kind])
+            root.components[kind] = Qt.createComponent(Qt.resolvedUrl(root.kinds[kind]))
+        return root.components[kind]
+    }
 
     Connections {
         target: root.host
         function onAsked(id, kind, details) {
-            const component = root.kinds[kind]
+            const component = root.componentFor(kind)
             if (!component) {
                 console.warn("no dialog for question kind", kind)
                 root.host.answer(id, undefined)
                 return
             }
-            const dialog = component.createObject(root, { questionId: id, details: details })
+            const dialog = component.createObject(root, { questions: root, questionId: id,
+                                                          details: details })
             root.dialogs[id] = dialog
             dialog.open()
         }
@@ -43,106 +55,5 @@ Item {
         dialog.destroy()
         if (root.returnFocusTo)
             root.returnFocusTo.forceActiveFocus()
-    }
-
-    // A message that closes itself; Esc, a tap outside, its button and (when allowed) Enter
-    // close it too.
-    Component {
-        id: autoCloseDialog
-
-        Dialog {
-            id: dialog
-
-            property int questionId
-            property var details
-            property string answer: "outside"
-            property bool answered: false
-
-            objectName: "autoCloseDialog"
-            parent: Overlay.overlay
-            anchors.centerIn: parent
-            width: Math.min(420, parent ? parent.width - 48 : 420)
-            modal: true
-            focus: true
-            // Esc goes through the keyboard scope below, never through Qt's own close; a
-            // question that needs an answer ignores presses outside.
-            closePolicy: details.outsideCloses === false ? Popup.NoAutoClose : Popup.CloseOnPressOutside
-            title: details.title || ""
-            background: PanelBackground {}
-            header: Label {
-                text: dialog.title
-                visible: text.length > 0
-                elide: Label.ElideRight
-                font.bold: true
-                font.pixelSize: 18
-                padding: 24
-                bottomPadding: 0
-            }
-
-            function closeWith(how) {
-                answer = how
-                close()
-            }
-            function withdraw() {
-                answered = true
-                close()
-            }
-
-            onClosed: {
-                if (!answered) {
-                    answered = true
-                    root.host.answer(questionId, answer)
-                }
-                root.finished(dialog)
-            }
-
-            ModalKeyboardScope {
-                implicitWidth: body.implicitWidth
-                implicitHeight: body.implicitHeight
-                anchors.fill: parent
-                onEscape: () => dialog.closeWith("escape")
-                onEnter: dialog.details.enterCloses === false ? null : () => dialog.closeWith("enter")
-
-                Label {
-                    id: body
-                    width: parent.width
-                    text: dialog.details.body || ""
-                    wrapMode: Text.Wrap
-                }
-            }
-
-            footer: DialogButtonBox {
-                visible: !!dialog.details.button || !!dialog.details.confirmButton
-                Button {
-                    objectName: "autoCloseButton"
-                    visible: !!dialog.details.button
-                    text: dialog.details.button || ""
-                    flat: true
-                    focusPolicy: Qt.NoFocus
-                    onClicked: dialog.closeWith("button")
-                }
-                Button {
-                    objectName: "confirmButton"
-                    visible: !!dialog.details.confirmButton
-                    text: dialog.details.confirmButton || ""
-                    focusPolicy: Qt.NoFocus
-                    onClicked: dialog.closeWith("confirm")
-                    // Filled, drawn plainly: the style's raised fill does not draw on the
-                    // software scene.
-                    contentItem: Label {
-                        text: parent.text
-                        font: parent.font
-                        color: Theme.textOnAccent
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                    }
-                    background: Rectangle {
-                        implicitHeight: 36
-                        radius: 18
-                        color: parent.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
-                    }
-                }
-            }
-        }
     }
 }

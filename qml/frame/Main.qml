@@ -60,7 +60,11 @@ ApplicationWindow {
             width: parent.width
             home: window.home
             returnFocusTo: body
-            onTimeChipClicked: statsPanel.open()
+            onTimeChipClicked: {
+                if (!window.statsPanel)
+                    window.statsPanel = statsPanelComponent.createObject(window)
+                window.statsPanel.open()
+            }
         }
     }
 
@@ -90,12 +94,16 @@ ApplicationWindow {
         }
     }
 
-    StatsPanel {
-        id: statsPanel
-        x: 8
-        y: parent.height - bottomBar.height - height - 4
-        session: window.home.session
-        returnFocusTo: body
+    // Made the first time the time chip opens it.
+    property StatsPanel statsPanel: null
+    Component {
+        id: statsPanelComponent
+        StatsPanel {
+            x: 8
+            y: parent.height - bottomBar.height - height - 4
+            session: window.home.session
+            returnFocusTo: body
+        }
     }
 
     // The statistics page over the whole window while it is open.

@@ -15,14 +15,27 @@ Row {
     readonly property bool locked: home.trainer.planActive
     readonly property real panelWidth: Math.min(300, (Overlay.overlay ? Overlay.overlay.width : 640) - 40)
     readonly property color swingColour: editors.swingEnabled ? Theme.accent : Theme.labelGrey
+    // Each editor is made the first time its button opens it, then kept: until then its views
+    // cost neither start-up time nor memory.
+    property Popup volumeMenu: null
+    property Popup meterPicker: null
+    property Popup presetMenu: null
 
     spacing: 22
+
+    function toggle(popup) {
+        popup.opened ? popup.close() : popup.open()
+    }
 
     QuickButton {
         id: volumeButton
         objectName: "volumeButton"
         label: qsTrId("volumeTitle")
-        onClicked: volumeMenu.opened ? volumeMenu.close() : volumeMenu.open()
+        onClicked: {
+            if (!bar.volumeMenu)
+                bar.volumeMenu = volumeMenuComponent.createObject(volumeButton)
+            bar.toggle(bar.volumeMenu)
+        }
         LineIcon {
             objectName: "volumeIcon"
             anchors.centerIn: parent
@@ -30,14 +43,16 @@ Row {
             size: 24
             color: Theme.labelGrey
         }
-        EditorPopup {
-            id: volumeMenu
-            objectName: "volumeMenu"
-            editors: bar.editors
-            editKey: "volume"
-            anchorItem: volumeButton
-            returnFocusTo: bar.returnFocusTo
-            VolumePanel { editors: bar.editors; panelWidth: bar.panelWidth }
+        Component {
+            id: volumeMenuComponent
+            EditorPopup {
+                objectName: "volumeMenu"
+                editors: bar.editors
+                editKey: "volume"
+                anchorItem: volumeButton
+                returnFocusTo: bar.returnFocusTo
+                VolumePanel { editors: bar.editors; panelWidth: bar.panelWidth }
+            }
         }
     }
 
@@ -45,7 +60,15 @@ Row {
         objectName: "meterButton"
         label: qsTrId("meterButtonLabel")
         locked: bar.locked
-        onClicked: if (!locked) meterPicker.open()
+        onClicked: {
+            if (locked)
+                return
+            // By its file: not even the picker's types are read until it first opens.
+            if (!bar.meterPicker)
+                bar.meterPicker = Qt.createComponent(Qt.resolvedUrl("../metronome/MeterPicker.qml"))
+                    .createObject(bar, { editors: bar.editors, returnFocusTo: bar.returnFocusTo })
+            bar.meterPicker.open()
+        }
         Column {
             anchors.centerIn: parent
             Label {
@@ -65,11 +88,6 @@ Row {
                 color: bar.swingColour
             }
         }
-        MeterPicker {
-            id: meterPicker
-            editors: bar.editors
-            returnFocusTo: bar.returnFocusTo
-        }
     }
 
     QuickButton {
@@ -80,7 +98,9 @@ Row {
         onClicked: {
             if (locked)
                 return
-            presetMenu.opened ? presetMenu.close() : presetMenu.open()
+            if (!bar.presetMenu)
+                bar.presetMenu = presetMenuComponent.createObject(presetsButton)
+            bar.toggle(bar.presetMenu)
         }
         LineIcon {
             anchors.centerIn: parent
@@ -88,17 +108,19 @@ Row {
             size: 24
             color: Theme.labelGrey
         }
-        EditorPopup {
-            id: presetMenu
-            objectName: "presetMenu"
-            editors: bar.editors
-            editKey: bar.home.tabs.tabIndex === 1 ? "trainerPresets" : "metroPresets"
-            anchorItem: presetsButton
-            returnFocusTo: bar.returnFocusTo
-            PresetPanel {
+        Component {
+            id: presetMenuComponent
+            EditorPopup {
+                objectName: "presetMenu"
                 editors: bar.editors
-                trainer: bar.home.tabs.tabIndex === 1
-                panelWidth: bar.panelWidth
+                editKey: bar.home.tabs.tabIndex === 1 ? "trainerPresets" : "metroPresets"
+                anchorItem: presetsButton
+                returnFocusTo: bar.returnFocusTo
+                PresetPanel {
+                    editors: bar.editors
+                    trainer: bar.home.tabs.tabIndex === 1
+                    panelWidth: bar.panelWidth
+                }
             }
         }
     }

@@ -53,8 +53,18 @@ SwipeView {
     MetronomeTab {
         home: pages.home
     }
-    PracticeTab {
-        home: pages.home
-        returnFocusTo: pages.returnFocusTo
+    // The trainer's page is made the first time it comes into view, then kept: many
+    // sessions never open the trainer, and its views would take some 5 MiB from the start.
+    // Loaded by its file, so that not even its types are read before then.
+    Loader {
+        id: trainerPage
+        readonly property bool wanted: pages.position > 0.001 || pages.home.tabs.pageIndex === 1
+        function make() {
+            if (wanted && status === Loader.Null)
+                setSource(Qt.resolvedUrl("../trainer/PracticeTab.qml"),
+                          { home: pages.home, returnFocusTo: pages.returnFocusTo })
+        }
+        onWantedChanged: make()
+        Component.onCompleted: make()
     }
 }

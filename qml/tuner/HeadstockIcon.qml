@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Pulvano.Widgets
 
 // The small headstock of the tuner chip and the help page, in one colour: the head's
@@ -16,48 +15,8 @@ Item {
     width: size
     height: size
 
-    Shape {
+    HeadstockGlyph {
         anchors.fill: parent
-        layer.enabled: true
-        layer.samples: 4
-
-        ShapePath {
-            strokeColor: icon.color
-            strokeWidth: 1.8 * icon.u
-            fillColor: "transparent"
-            joinStyle: ShapePath.RoundJoin
-            startX: 9 * icon.u; startY: 3 * icon.u
-            PathLine { x: 15 * icon.u; y: 3 * icon.u }
-            PathLine { x: 16.5 * icon.u; y: 21 * icon.u }
-            PathLine { x: 7.5 * icon.u; y: 21 * icon.u }
-            PathLine { x: 9 * icon.u; y: 3 * icon.u }
-        }
-        ShapePath {
-            strokeColor: "transparent"
-            fillColor: icon.color
-            PathAngleArc { centerX: 4.6 * icon.u; centerY: 7 * icon.u; radiusX: 1.5 * icon.u; radiusY: radiusX; sweepAngle: 360; moveToStart: true }
-            PathAngleArc { centerX: 4.6 * icon.u; centerY: 12 * icon.u; radiusX: 1.5 * icon.u; radiusY: radiusX; sweepAngle: 360; moveToStart: true }
-            PathAngleArc { centerX: 4.6 * icon.u; centerY: 17 * icon.u; radiusX: 1.5 * icon.u; radiusY: radiusX; sweepAngle: 360; moveToStart: true }
-            PathAngleArc { centerX: 19.4 * icon.u; centerY: 7 * icon.u; radiusX: 1.5 * icon.u; radiusY: radiusX; sweepAngle: 360; moveToStart: true }
-            PathAngleArc { centerX: 19.4 * icon.u; centerY: 12 * icon.u; radiusX: 1.5 * icon.u; radiusY: radiusX; sweepAngle: 360; moveToStart: true }
-            PathAngleArc { centerX: 19.4 * icon.u; centerY: 17 * icon.u; radiusX: 1.5 * icon.u; radiusY: radiusX; sweepAngle: 360; moveToStart: true }
-        }
-        ShapePath {
-            strokeColor: icon.color
-            strokeWidth: 1.2 * icon.u
-            fillColor: "transparent"
-            PathMove { x: 6 * icon.u; y: 7 * icon.u }
-            PathLine { x: 8.2 * icon.u; y: 7 * icon.u }
-            PathMove { x: 6 * icon.u; y: 12 * icon.u }
-            PathLine { x: 8.2 * icon.u; y: 12 * icon.u }
-            PathMove { x: 6 * icon.u; y: 17 * icon.u }
-            PathLine { x: 8.2 * icon.u; y: 17 * icon.u }
-            PathMove { x: 15.8 * icon.u; y: 7 * icon.u }
-            PathLine { x: 18 * icon.u; y: 7 * icon.u }
-            PathMove { x: 15.8 * icon.u; y: 12 * icon.u }
-            PathLine { x: 18 * icon.u; y: 12 * icon.u }
-            PathMove { x: 15.8 * icon.u; y: 17 * icon.u }
-            PathLine { x: 18 * icon.u; y: 17 * icon.u }
-        }
+        color: icon.color
     }
 }

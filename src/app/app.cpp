@@ -98,6 +98,8 @@ RunResult runWindow(int argc, char* argv[], const QElapsedTimer& sinceStart) {
     DesktopUrlOpener urls;
     HomePageState home({audio, time, time, ticker, windowManager, wakeLock, store, practiceLog,
                         questions, random, urls});
+    // The glow program, which breathes with the play time, runs only on a graphics API.
+    home.setTimeShownEveryFrame(!renderer.software);
     home.clearLocaleOverride = [&locale] { return locale.saveLocaleOverride(std::nullopt); };
     home.localeOverrideTag = [&locale] { return locale.localeOverrideTag(); };
     home.setLocaleOverride = [&locale](const QString& tag) {

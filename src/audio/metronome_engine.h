@@ -111,8 +111,9 @@ public:
     static constexpr Millis effectTail{150};
     // The stream is kept this far ahead of the play position, in chunks copied from the
     // rendered sounds. It has to outlast the longest stall of the UI thread that feeds it,
-    // and it delays a change by as much.
-    static constexpr Millis pumpInterval{20};
+    // and it delays a change by as much. One pump a chunk keeps three chunks or more queued,
+    // and wakes the UI thread less than a pump per displayed frame would.
+    static constexpr Millis pumpInterval{50};
     static constexpr qint64 lookAheadFrames = 8820; // 200 ms
     static constexpr qint64 chunkFrames = 2205;     // 50 ms
 

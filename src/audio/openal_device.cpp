@@ -63,17 +63,22 @@ bool writesToFile(ALCdevice* device) {
 OpenAlDevice::OpenAlDevice(Mode mode) : mode_(mode) {}
 
 OpenAlDevice::~OpenAlDevice() {
-    if (!context_)
-        return;
-    makeCurrent();
-    for (auto& [handle, voice] : voices_)
-        deleteVoice(voice);
-    for (auto& [handle, sound] : sounds_)
-        if (sound.buffer)
-            alDeleteBuffers(1, &sound.buffer);
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context_);
-    alcCloseDevice(device_);
+    // Work under way may still be making a context on this device.
+    pool_.reset();
+    if (ALCcontext* unused = earlyContext_->exchange(nullptr))
+        alcDestroyContext(unused);
+    if (context_) {
+        makeCurrent();
+        for (auto& [handle, voice] : voices_)
+            deleteVoice(voice);
+        for (auto& [handle, sound] : sounds_)
+            if (sound.buffer)
+                alDeleteBuffers(1, &sound.buffer);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context_);
+    }
+    if (device_)
+        alcCloseDevice(device_);
 }
 
 bool OpenAlDevice::makeCurrent() const {
@@ -81,7 +86,7 @@ bool OpenAlDevice::makeCurrent() const {
 }
 
 Completion OpenAlDevice::initialise() {
-    if (context_)
+    if (device_)
         return Completion::completed();
     if (mode_ == Mode::Loopback) {
         const auto openLoopback = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
@@ -93,38 +98,58 @@ Completion OpenAlDevice::initialise() {
         device_ = openLoopback(nullptr);
         if (!device_)
             return Completion::failure(QStringLiteral("Cannot open an OpenAL loopback device"));
-        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                     ALC_FLOAT_SOFT,           ALC_FREQUENCY, mixRate,
-                                     ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,     0};
-        context_ = alcCreateContext(device_, attributes);
     } else {
         device_ = alcOpenDevice(nullptr);
         if (!device_)
             return Completion::failure(QStringLiteral("No audio output device"));
-        // No effects are ever used: without auxiliary sends every voice of the context's
-        // voice table (allocated up front, whatever the source count asked for) is smaller,
-        // and the mono clicks are not filtered through a head model on headphones.
-        const ALCint attributes[] = {
-            ALC_FREQUENCY, mixRate, ALC_MAX_AUXILIARY_SENDS, 0, ALC_HRTF_SOFT, ALC_FALSE, 0};
-        context_ = alcCreateContext(device_, attributes);
+        if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device") && !writesToFile(device_)) {
+            pauseDevice_ =
+                reinterpret_cast<void*>(alcGetProcAddress(device_, "alcDevicePauseSOFT"));
+            resumeDevice_ =
+                reinterpret_cast<void*>(alcGetProcAddress(device_, "alcDeviceResumeSOFT"));
+        }
     }
+    return Completion::completed();
+}
+
+ALCcontext* OpenAlDevice::createContext(ALCdevice* device, Mode mode) {
+    if (mode == Mode::Loopback) {
+        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT,           ALC_FREQUENCY, mixRate,
+                                     ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,     0};
+        return alcCreateContext(device, attributes);
+    }
+    // No effects are ever used: without auxiliary sends every voice of the context's voice
+    // table is smaller, and the mono clicks are not filtered through a head model on
+    // headphones.
+    const ALCint attributes[] = {ALC_FREQUENCY, mixRate, ALC_MAX_AUXILIARY_SENDS, 0, ALC_HRTF_SOFT,
+                                 ALC_FALSE,     0};
+    return alcCreateContext(device, attributes);
+}
+
+bool OpenAlDevice::openContext() {
+    if (context_)
+        return makeCurrent();
+    if (!device_)
+        return false;
+    // The context is made for the first voice, not when the device opens: it sets up its
+    // whole voice table at once (some 8 MiB), which a program that only sits there never
+    // needs. Usually it was made beside the decoding of the first sound.
+    context_ = earlyContext_->exchange(nullptr);
+    if (!context_)
+        context_ = createContext(device_, mode_);
     if (!context_ || !alcMakeContextCurrent(context_)) {
         if (context_)
             alcDestroyContext(context_);
         context_ = nullptr;
-        alcCloseDevice(device_);
-        device_ = nullptr;
-        return Completion::failure(QStringLiteral("Cannot create an OpenAL context"));
+        return false;
     }
-    if (mode_ == Mode::Output && alcIsExtensionPresent(device_, "ALC_SOFT_pause_device") &&
-        !writesToFile(device_)) {
-        pauseDevice_ = reinterpret_cast<void*>(alcGetProcAddress(device_, "alcDevicePauseSOFT"));
-        resumeDevice_ = reinterpret_cast<void*>(alcGetProcAddress(device_, "alcDeviceResumeSOFT"));
-    }
+    // A new context mixes at once; the voice it is made for is about to play.
+    mixing_ = true;
     if (alIsExtensionPresent("AL_SOFT_source_latency"))
         sourceLatency_ = alGetProcAddress("alGetSourcei64vSOFT");
-    setMixing(false);
-    return Completion::completed();
+    alListenerf(AL_GAIN, float(gain_));
+    return true;
 }
 
 namespace {
@@ -172,13 +197,25 @@ Executor& OpenAlDevice::executor() {
 }
 
 Future<int> OpenAlDevice::loadSound(const QString& name, const QByteArray& wav) {
-    if (!makeCurrent())
+    if (!isInitialised())
         return Future<int>::failure(QStringLiteral("The audio engine is not initialised"));
     // Decoding touches no OpenAL state; only the finished sound joins the device's table.
     Future<int> result;
     auto decoded = std::make_shared<Decoded>();
+    // Making the context takes tens of milliseconds (its voice table, and the output's
+    // stream); a sound is loaded before anything plays, so it is made off the UI thread
+    // beside the first one.
+    std::shared_ptr<std::atomic<ALCcontext*>> early;
+    if (!context_ && mode_ == Mode::Output && !earlyRequested_) {
+        earlyRequested_ = true;
+        early = earlyContext_;
+    }
     executor().run(
-        [decoded, name, wav] { *decoded = decode(name, wav); },
+        [decoded, name, wav, early, device = device_] {
+            *decoded = decode(name, wav);
+            if (early)
+                early->store(createContext(device, Mode::Output));
+        },
         [this, decoded, result]() mutable {
             if (!decoded->error.isEmpty()) {
                 result.fail(decoded->error);
@@ -206,7 +243,7 @@ int OpenAlDevice::newSource() {
 
 int OpenAlDevice::play(int sound, bool looping) {
     const auto it = sounds_.find(sound);
-    if (it == sounds_.end() || !makeCurrent())
+    if (it == sounds_.end() || !openContext())
         return -1;
     dropFinishedVoices();
     Sound& s = it->second;
@@ -236,7 +273,7 @@ int OpenAlDevice::play(int sound, bool looping) {
 }
 
 int OpenAlDevice::openStream() {
-    if (!makeCurrent())
+    if (!openContext())
         return -1;
     dropFinishedVoices();
     const ALuint source = ALuint(newSource());
@@ -370,18 +407,21 @@ Completion OpenAlDevice::stop(int voice) {
 
 Completion OpenAlDevice::releaseSound(int sound) {
     const auto it = sounds_.find(sound);
-    if (it == sounds_.end() || !makeCurrent())
+    if (it == sounds_.end())
         return Completion::completed();
-    for (auto v = voices_.begin(); v != voices_.end();) {
-        if (v->second.sound == sound) {
-            deleteVoice(v->second);
-            v = voices_.erase(v);
-        } else {
-            ++v;
+    // Without a context nothing of the sound is on the device yet.
+    if (makeCurrent()) {
+        for (auto v = voices_.begin(); v != voices_.end();) {
+            if (v->second.sound == sound) {
+                deleteVoice(v->second);
+                v = voices_.erase(v);
+            } else {
+                ++v;
+            }
         }
+        if (it->second.buffer)
+            alDeleteBuffers(1, &it->second.buffer);
     }
-    if (it->second.buffer)
-        alDeleteBuffers(1, &it->second.buffer);
     sounds_.erase(it);
     if (voices_.empty())
         setMixing(false);
@@ -391,7 +431,7 @@ Completion OpenAlDevice::releaseSound(int sound) {
 void OpenAlDevice::setMixing(bool mixing) {
     // With nothing to play the mixer would keep waking up to mix silence; pausing the
     // output lets an idle program really sleep. The loopback device mixes only on request.
-    if (mixing == mixing_ || mode_ != Mode::Output || !device_)
+    if (mixing == mixing_ || mode_ != Mode::Output || !context_)
         return;
     mixing_ = mixing;
     if (!pauseDevice_ || !resumeDevice_)
@@ -403,8 +443,9 @@ void OpenAlDevice::setMixing(bool mixing) {
 }
 
 void OpenAlDevice::setGlobalVolume(double volume) {
+    gain_ = std::clamp(volume, 0.0, 1.0);
     if (makeCurrent())
-        alListenerf(AL_GAIN, float(std::clamp(volume, 0.0, 1.0)));
+        alListenerf(AL_GAIN, float(gain_));
 }
 
 void OpenAlDevice::dropFinishedVoices() {

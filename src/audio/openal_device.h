@@ -2,6 +2,7 @@
 
 #include "audio_device.h"
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <vector>
@@ -24,7 +25,8 @@ public:
     explicit OpenAlDevice(Mode mode = Mode::Output);
     ~OpenAlDevice() override;
 
-    bool isInitialised() const override { return context_ != nullptr; }
+    // Open once the device is; the mixing context follows with the first voice.
+    bool isInitialised() const override { return device_ != nullptr; }
     Completion initialise() override;
     Future<int> loadSound(const QString& name, const QByteArray& wav) override;
     int play(int sound, bool looping) override;
@@ -43,11 +45,15 @@ public:
     std::vector<float> render(int frames);
     int voiceCount() const { return int(voices_.size()); }
     int soundCount() const { return int(sounds_.size()); }
+    bool hasContext() const { return context_ != nullptr; }
 
     static constexpr int mixRate = 44100;
 
 private:
     bool makeCurrent() const;
+    // Makes the mixing context if there is none yet and makes it current.
+    bool openContext();
+    static ALCcontext* createContext(ALCdevice* device, Mode mode);
     void dropFinishedVoices();
     void setMixing(bool mixing);
 
@@ -80,6 +86,11 @@ private:
     int nextSound_ = 1;
     int nextVoice_ = 1;
     bool mixing_ = true;
+    double gain_ = 1.0; // kept for a context made later
+    // A context made off the UI thread for the first voice, until that voice takes it.
+    std::shared_ptr<std::atomic<ALCcontext*>> earlyContext_ =
+        std::make_shared<std::atomic<ALCcontext*>>(nullptr);
+    bool earlyRequested_ = false;
     // Output mode: renders and decodes off the UI thread. Declared last, so that work
     // still under way ends before anything it could report to goes away.
     std::unique_ptr<ThreadPoolExecutor> pool_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 namespace pv {
@@ -13,6 +14,10 @@ public:
     // While inactive no frames are requested, so an idle screen costs nothing.
     virtual void setActive(bool active) = 0;
     virtual bool isActive() const = 0;
+    // Every frame of the next `wait` would show the same picture: the ticker may let them
+    // go and call back again after that, then once per frame as before. A ticker that
+    // cannot wait calls back as usual.
+    virtual void skipFor(std::chrono::microseconds wait) { (void)wait; }
 };
 
 } // namespace pv

@@ -78,6 +78,14 @@ void HomePageState::onTick() {
     }
     transport_->tick(engine_.playPosition());
     trainer_->tick();
+    if (timeShownEveryFrame_ || trainer_->planActive())
+        return;
+    // Back two frames before the next beat, so it still lights on the first frame after it
+    // is heard when the heard position runs a little behind; a shorter rest is not worth it.
+    constexpr qint64 frameMicros = 16'667;
+    const qint64 still = transport_->stillMicros();
+    if (still > 4 * frameMicros)
+        services_.ticker.skipFor(std::chrono::microseconds(still - 2 * frameMicros));
 }
 
 void HomePageState::stopAllPlayback() {

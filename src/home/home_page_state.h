@@ -87,6 +87,10 @@ public:
     // The per-frame step: the sounding beat, blink and flash (and, with a plan, the
     // trainer's progress) from the engine's play clock.
     void onTick();
+    // Whether something on screen follows the play time on every frame (the dial's glow
+    // program breathes with it). Without it the ticker rests between beats while nothing
+    // the transport shows moves.
+    void setTimeShownEveryFrame(bool on) { timeShownEveryFrame_ = on; }
     // The home screen's keys (Space, Esc, Up, Down), with no modifier held, in the normal
     // and the mini window alike; returns whether the key is one of them.
     Q_INVOKABLE bool handleKey(int key, int modifiers);
@@ -191,6 +195,7 @@ private:
     bool running_ = false;
     bool paused_ = false;
     bool settingsLoaded_ = false;
+    bool timeShownEveryFrame_ = true;
     TimerHandle saveTimer_;
 
     MetronomeTransport* transport_;

@@ -146,6 +146,7 @@ void MetronomeTransport::cancelTimers() {
 }
 
 void MetronomeTransport::rest() {
+    stillMicros_ = 0;
     setCurrentBeat(-1);
     setFlashLevel(0.0);
 }
@@ -176,11 +177,14 @@ void MetronomeTransport::tick(const PlayPosition& position) {
     }
     if (!home_.flashEnabled() || countInPhase) {
         setFlashLevel(0.0);
-        return;
+    } else {
+        const double t = within * (60.0 / tempo);
+        const double base = beatIndex == 0 ? 1.0 : (home_.flashAccentOnly() ? 0.0 : 0.6);
+        setFlashLevel(base == 0.0 || t >= flashDecaySeconds ? 0.0
+                                                            : base * (1 - t / flashDecaySeconds));
     }
-    const double t = within * (60.0 / tempo);
-    const double base = beatIndex == 0 ? 1.0 : (home_.flashAccentOnly() ? 0.0 : 0.6);
-    setFlashLevel(base == 0.0 || t >= flashDecaySeconds ? 0.0 : base * (1 - t / flashDecaySeconds));
+    const bool moving = countInPhase || flashLevel_ != 0.0 || position.micros <= 0;
+    stillMicros_ = moving ? 0 : qint64((1.0 - within) * 60'000'000.0 / tempo);
 }
 
 void MetronomeTransport::setCountingIn(bool countingIn) {

@@ -63,6 +63,10 @@ public:
     bool countInBlinkOn() const { return countInBlinkOn_; }
     double flashLevel() const { return flashLevel_; }
     double playSeconds() const { return playSeconds_; }
+    // How long after the last frame nothing the transport shows will move (the lit beat,
+    // the flash, the count-in blink): until the next beat while neither flash nor blink
+    // runs, else 0. Also 0 until the first sound is heard.
+    qint64 stillMicros() const { return stillMicros_; }
     bool playShowsStop() const;
     const QList<qint64>& tapTimes() const { return tapTimes_; }
     bool voiceRestartPending() const {
@@ -90,6 +94,7 @@ private:
     bool countInBlinkOn_ = true;
     double flashLevel_ = 0.0;
     double playSeconds_ = 0.0;
+    qint64 stillMicros_ = 0;
     QList<qint64> tapTimes_; // monotonic microseconds of recent TAP presses
     TimerHandle voiceRestartTimer_;
     TimerHandle countInTimer_;

@@ -60,6 +60,21 @@ void WindowFrameTicker::setActive(bool active) {
     beat_->setEnabled(active_);
 }
 
+void WindowFrameTicker::skipFor(std::chrono::microseconds wait) {
+    if (!active_ || !beat_ || wait.count() <= 0)
+        return;
+    const qint64 waitNs = qint64(wait.count()) * 1000;
+    itimerspec beat{};
+    beat.it_value.tv_sec = waitNs / 1'000'000'000;
+    beat.it_value.tv_nsec = waitNs % 1'000'000'000;
+    beat.it_interval.tv_nsec = framePeriodNs;
+    ::timerfd_settime(timerFd_, 0, &beat, nullptr);
+    // The frame log measures the next beat from where the one before it would have been,
+    // so a stall after the wait still shows.
+    if (lastTickNs_ >= 0)
+        lastTickNs_ = sinceStart_.nsecsElapsed() + waitNs - framePeriodNs;
+}
+
 void WindowFrameTicker::tick(std::uint64_t beats) {
     if (!active_)
         return;

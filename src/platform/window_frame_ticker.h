@@ -35,6 +35,7 @@ public:
     void setCallback(std::function<void()> onFrame) override { onFrame_ = std::move(onFrame); }
     void setActive(bool active) override;
     bool isActive() const override { return active_; }
+    void skipFor(std::chrono::microseconds wait) override;
 
     // 60 Hz, to the nanosecond: a period in whole milliseconds would drift off the display's.
     static constexpr qint64 framePeriodNs = 16'666'667;

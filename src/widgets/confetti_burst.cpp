@@ -50,9 +50,41 @@ std::optional<Pose> poseAt(const Strip& s, double t, double w, double h) {
 
 } // namespace confetti
 
-ConfettiBurst::ConfettiBurst(QQuickItem* parent) : QQuickPaintedItem(parent) {
+namespace {
+
+class ConfettiSurface final : public QQuickPaintedItem {
+public:
+    explicit ConfettiSurface(ConfettiBurst* burst) : QQuickPaintedItem(burst), burst_(burst) {
+        setAcceptedMouseButtons(Qt::NoButton);
+        setAcceptHoverEvents(false);
+        setSize(burst->size());
+        connect(burst, &QQuickItem::widthChanged, this, [this] { setWidth(burst_->width()); });
+        connect(burst, &QQuickItem::heightChanged, this, [this] { setHeight(burst_->height()); });
+    }
+    void paint(QPainter* painter) override { burst_->paint(painter); }
+
+private:
+    ConfettiBurst* burst_;
+};
+
+} // namespace
+
+ConfettiBurst::ConfettiBurst(QQuickItem* parent) : QQuickItem(parent) {
     setAcceptedMouseButtons(Qt::NoButton);
     setAcceptHoverEvents(false);
+}
+
+void ConfettiBurst::updateSurface() {
+    if (inFlight() && !surface_) {
+        surface_ = new ConfettiSurface(this);
+    } else if (!inFlight() && surface_) {
+        // Its image goes with it.
+        surface_->setParentItem(nullptr);
+        surface_->deleteLater();
+        surface_ = nullptr;
+    }
+    if (surface_)
+        surface_->update();
 }
 
 void ConfettiBurst::setShot(int shot) {
@@ -67,7 +99,7 @@ void ConfettiBurst::setShot(int shot) {
     progress_ = 0;
     emit progressChanged();
     emit fired();
-    update();
+    updateSurface();
 }
 
 void ConfettiBurst::setProgress(double progress) {
@@ -75,10 +107,10 @@ void ConfettiBurst::setProgress(double progress) {
         return;
     progress_ = progress;
     emit progressChanged();
-    update();
+    updateSurface();
 }
 
-void ConfettiBurst::paint(QPainter* painter) {
+void ConfettiBurst::paint(QPainter* painter) const {
     const double t = progress_ * confetti::lengthSeconds;
     if (t <= 0 || progress_ >= 1 || strips_.isEmpty())
         return;

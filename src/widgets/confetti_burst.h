@@ -43,7 +43,10 @@ std::optional<Pose> poseAt(const Strip& strip, double t, double w, double h);
 // The hourly celebration's confetti over the whole window: a new `shot` launches a burst
 // from the two bottom corners; `progress` (0 to 1, driven by the view's animation of 3.2 s)
 // moves it. It takes no pointer events.
-class ConfettiBurst : public QQuickPaintedItem {
+//
+// It draws on a surface of the window's size, which exists only while a burst flies: the
+// rest of the time the window holds no image for it.
+class ConfettiBurst : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int shot READ shot WRITE setShot NOTIFY shotChanged)
@@ -57,8 +60,9 @@ public:
     double progress() const { return progress_; }
     void setProgress(double progress);
     int stripsInFlight() const { return int(strips_.size()); }
+    bool hasSurface() const { return surface_ != nullptr; }
 
-    void paint(QPainter* painter) override;
+    void paint(QPainter* painter) const;
 
 signals:
     void shotChanged();
@@ -67,6 +71,10 @@ signals:
     void fired();
 
 private:
+    bool inFlight() const { return !strips_.isEmpty() && progress_ < 1; }
+    void updateSurface();
+
+    QQuickPaintedItem* surface_ = nullptr;
     int shot_ = 0;
     double progress_ = 0;
     QList<confetti::Strip> strips_;

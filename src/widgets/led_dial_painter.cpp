@@ -23,6 +23,32 @@ double discHalfSide(double radius) {
     return std::ceil(radius + 2.0);
 }
 
+// How far from the centre a stroke reaches, its blur and antialiasing included.
+double strokeReach(const ArcStroke& s) {
+    return s.radius + s.width / 2.0 + (s.blur > 0.0 ? kBlurReach * s.blur : 0.0);
+}
+
+// Half the side of the square image that holds every segment but the lit one.
+double restingRingHalfSide(const DialFace& face) {
+    double reach = 0.0;
+    for (int i = 0; i < face.beats; ++i) {
+        if (i == face.currentBeat)
+            continue;
+        const SegmentLook look = segmentLook(face, i);
+        for (const std::optional<ArcStroke>& s : {look.glow, look.core, std::optional(look.body)})
+            if (s)
+                reach = std::max(reach, strokeReach(*s));
+    }
+    return discHalfSide(reach);
+}
+
+double knobRingHalfSide(const std::vector<ArcStroke>& strokes) {
+    double reach = 0.0;
+    for (const ArcStroke& s : strokes)
+        reach = std::max(reach, strokeReach(s));
+    return discHalfSide(reach);
+}
+
 } // namespace
 
 double LedDialPainter::glowMargin(double radius) {
@@ -92,17 +118,44 @@ void LedDialPainter::paintKnobBody(QPainter& p, QPointF c, const DialFace& face)
 void LedDialPainter::paint(QPainter& p, QSizeF area, const DialFace& face, qreal dpr) {
     const QPointF c(area.width() / 2.0, area.height() / 2.0);
 
+    // Each image is only as large as what it holds: the resting ring stays well inside the
+    // glow margin that the lit segment needs.
+    const double ringHalf = restingRingHalfSide(face);
     const RingKey ringKey{face.radius,        face.beats,   face.currentBeat,
                           face.levels,        face.warning, face.playLevel,
-                          face.accent.rgba(), area,         dpr};
+                          face.accent.rgba(), ringHalf,     dpr};
     if (!(ringKey == ringKey_)) {
-        ring_ = transparentImage(area, dpr);
+        ring_ = transparentImage(QSizeF(2 * ringHalf, 2 * ringHalf), dpr);
         QPainter rp(&ring_);
-        paintRing(rp, c, face, RingPart::Resting);
+        paintRing(rp, QPointF(ringHalf, ringHalf), face, RingPart::Resting);
         ringKey_ = ringKey;
     }
 
+    // Between flashes the wheel, the knob ring and the knob stay as they are for a whole
+    // beat and more, and the ring's glow ends inside the wheel's square: one image holds all
+    // three then. While the flash moves the knob ring, it is painted afresh between the
+    // wheel's and the knob's own images.
     const double wheelHalf = discHalfSide(kWheelRadius * face.radius);
+    const std::vector<ArcStroke> knobStrokes = knobRing(face);
+    const bool oneHub = face.flash == 0.0 && knobRingHalfSide(knobStrokes) <= wheelHalf;
+    if (oneHub) {
+        const HubKey key{face.radius,   face.rotation,      face.warning,    face.playLevel,
+                         face.progress, face.accent.rgba(), face.glowShader, dpr};
+        if (!(key == hubKey_)) {
+            hub_ = transparentImage(QSizeF(2 * wheelHalf, 2 * wheelHalf), dpr);
+            QPainter hp(&hub_);
+            const QPointF hc(wheelHalf, wheelHalf);
+            paintWheel(hp, hc, face);
+            paintKnobRing(hp, hc, face);
+            paintKnobBody(hp, hc, face);
+            hubKey_ = key;
+        }
+        p.drawImage(c - QPointF(ringHalf, ringHalf), ring_);
+        paintRing(p, c, face, RingPart::Lit);
+        p.drawImage(c - QPointF(wheelHalf, wheelHalf), hub_);
+        return;
+    }
+
     const WheelKey wheelKey{face.radius, face.rotation, face.accent.rgba(), dpr};
     if (!(wheelKey == wheelKey_)) {
         wheel_ = transparentImage(QSizeF(2 * wheelHalf, 2 * wheelHalf), dpr);
@@ -110,7 +163,6 @@ void LedDialPainter::paint(QPainter& p, QSizeF area, const DialFace& face, qreal
         paintWheel(wp, QPointF(wheelHalf, wheelHalf), face);
         wheelKey_ = wheelKey;
     }
-
     const double knobHalf = discHalfSide(kKnobRadius * face.radius);
     const KnobKey knobKey{face.radius, dpr};
     if (!(knobKey == knobKey_)) {
@@ -119,8 +171,7 @@ void LedDialPainter::paint(QPainter& p, QSizeF area, const DialFace& face, qreal
         paintKnobBody(kp, QPointF(knobHalf, knobHalf), face);
         knobKey_ = knobKey;
     }
-
-    p.drawImage(QRectF(QPointF(0, 0), area), ring_);
+    p.drawImage(c - QPointF(ringHalf, ringHalf), ring_);
     paintRing(p, c, face, RingPart::Lit);
     p.drawImage(c - QPointF(wheelHalf, wheelHalf), wheel_);
     paintKnobRing(p, c, face);

@@ -11,8 +11,8 @@ namespace pv::dial {
 
 // Paints the dial's four drawn layers (beat ring, tick wheel, knob ring, knob body) around a
 // centre. The layers that do not follow the beat flash are kept as images and rebuilt only
-// when their inputs change, so a frame while sound plays paints just the lit segment and
-// the knob ring over three image copies.
+// when their inputs change, so a frame while sound plays paints just the lit segment over
+// two image copies (and, while the flash moves it, the knob ring between two more).
 class LedDialPainter {
 public:
     // How far the glow of a dial of radius R reaches beyond its square, in pixels.
@@ -38,7 +38,7 @@ private:
         bool warning = false;
         double playLevel = 0;
         QRgb accent = 0;
-        QSizeF size;
+        double half = 0;
         qreal dpr = 0;
         bool operator==(const RingKey&) const = default;
     };
@@ -55,12 +55,26 @@ private:
         bool operator==(const KnobKey&) const = default;
     };
 
+    struct HubKey {
+        double radius = -1;
+        double rotation = 0;
+        bool warning = false;
+        double playLevel = 0;
+        double progress = 0;
+        QRgb accent = 0;
+        bool glowShader = false;
+        qreal dpr = 0;
+        bool operator==(const HubKey&) const = default;
+    };
+
     RingKey ringKey_;
+    HubKey hubKey_;
     WheelKey wheelKey_;
     KnobKey knobKey_;
     QImage ring_;
     QImage wheel_;
     QImage knob_;
+    QImage hub_; // wheel, knob ring and knob in one, between flashes
 };
 
 } // namespace pv::dial

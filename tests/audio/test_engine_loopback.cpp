@@ -334,6 +334,32 @@ private slots:
         QVERIFY(worstDifference(r.mix, 2 * n + 2048, expected, 2048, n - 2048) < 1e-4f);
     }
 
+    // The mixing context is made with the first voice; a volume set while there was none,
+    // and a sound released before it, must not be lost or kept on that account.
+    void contextComesWithTheFirstVoice() {
+        Rig r;
+        QVERIFY(r.audio.isInitialised());
+        QVERIFY(!r.audio.hasContext());
+        r.engine.setMasterVolume(0.5);
+        const std::vector<float> full = decoded(ClickSynth::buildMeasureWav(measure(120)));
+        r.engine.start(measure(120));
+        r.time.runDue();
+        QVERIFY(r.audio.hasContext());
+        r.play(1000);
+        QVERIFY(std::abs(peak(r.mix) - 0.5f * peak(full)) < 1e-3f);
+        r.engine.stop();
+        r.time.runDue();
+        QCOMPARE(r.audio.soundCount(), 0);
+
+        Rig fresh;
+        Future<int> loaded = fresh.audio.loadSound(QStringLiteral("early"),
+                                                   ClickSynth::buildMeasureWav(measure(120)));
+        QVERIFY(loaded.isDone() && !loaded.completion().failed());
+        fresh.audio.releaseSound(loaded.await_resume());
+        QCOMPARE(fresh.audio.soundCount(), 0);
+        QVERIFY(!fresh.audio.hasContext());
+    }
+
     void undecodableImageFailsWithTheDecodersMessage() {
         Rig r;
         Completion played = r.engine.playOnce(QByteArray("RIFF garbage that is no WAV"));

@@ -341,6 +341,10 @@ def wave_has_sound(path):
     """True when the data of the WAV file written by OpenAL Soft holds a sample other than 0."""
     with open(path, "rb") as f:
         data = f.read()
+    # The writer opens its file with the device and writes the header once the first sound
+    # makes the app start mixing.
+    if not data:
+        return False
     check(data[:4] == b"RIFF" and data[8:12] == b"WAVE", f"{path} is not a WAV file")
     start = data.find(b"data", 12)
     check(start >= 0, f"{path} has no data chunk")

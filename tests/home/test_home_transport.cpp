@@ -99,6 +99,48 @@ private slots:
                  qPrintable(QString::number(r.transport.flashLevel())));
     }
 
+    // Between beats the ticker may rest, back two frames before the next beat, unless
+    // something moves sooner (a flash, the count-in blink, a glow that follows the time),
+    // before the first sound is heard, or when the beat is too close to be worth it.
+    void tickerRestsBetweenBeats_data() {
+        QTest::addColumn<bool>("flash");
+        QTest::addColumn<bool>("countIn");
+        QTest::addColumn<bool>("everyFrame");
+        QTest::addColumn<int>("ms");
+        QTest::addColumn<int>("restMicros"); // -1: no rest asked for
+        QTest::addRow("mid-beat") << false << false << false << 300 << 700'000 - 33'334;
+        QTest::addRow("next beat too close") << false << false << false << 950 << -1;
+        QTest::addRow("flash decaying") << true << false << false << 1060 << -1;
+        QTest::addRow("flash over") << true << false << false << 1500 << 500'000 - 33'334;
+        QTest::addRow("counting in") << false << true << false << 300 << -1;
+        QTest::addRow("glow follows the time") << false << false << true << 300 << -1;
+        QTest::addRow("nothing heard yet") << false << false << false << 0 << -1;
+    }
+    void tickerRestsBetweenBeats() {
+        QFETCH(bool, flash);
+        QFETCH(bool, countIn);
+        QFETCH(bool, everyFrame);
+        QFETCH(int, ms);
+        QFETCH(int, restMicros);
+        HomeRig r([&](MemoryStore& s) {
+            s.setInt("bpm", 60);
+            s.setBool("countInEnabled", countIn);
+            s.setBool("flashEnabled", flash);
+            s.setBool("flashAccentOnly", false);
+        });
+        r.home.setTimeShownEveryFrame(everyFrame);
+        r.start();
+        r.ticker.skipped.reset();
+        r.frameAfter(Millis(ms));
+        if (restMicros < 0) {
+            QVERIFY(!r.ticker.skipped);
+        } else {
+            QVERIFY(r.ticker.skipped);
+            QVERIFY2(std::abs(r.ticker.skipped->count() - restMicros) <= 25,
+                     qPrintable(QString::number(r.ticker.skipped->count())));
+        }
+    }
+
     // One count-in walked through in order, so the blink has to switch both ways.
     void countInBlinksWithoutFlash() {
         HomeRig r([](MemoryStore& s) {

@@ -126,20 +126,26 @@ private slots:
 
     // The menus: Esc restores, a close from outside keeps and writes at once.
     void menusCancelOnEscOnly_data() {
+        QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("menu");
-        QTest::addRow("volume") << "volumeMenu";
-        QTest::addRow("presets") << "presetMenu";
+        QTest::addRow("volume") << "volumeButton"
+                                << "volumeMenu";
+        QTest::addRow("presets") << "presetsButton"
+                                 << "presetMenu";
     }
     void menusCancelOnEscOnly() {
+        QFETCH(QString, button);
         QFETCH(QString, menu);
         Screen screen(QStringLiteral("frame/QuickBar.qml"));
         QVERIFY(screen.view);
         QVERIFY(QTest::qWaitForWindowExposed(&screen.window));
-        QObject* popup = screen.find(menu.toLatin1());
-        QVERIFY(popup);
         const HomeSettings before = screen.rig.home.settings();
 
-        QMetaObject::invokeMethod(popup, "open");
+        // The menu is made by its button's first click, which opens it.
+        QVERIFY(!screen.find(menu.toLatin1()));
+        QMetaObject::invokeMethod(screen.find(button.toLatin1()), "clicked");
+        QObject* popup = screen.find(menu.toLatin1());
+        QVERIFY(popup);
         QTRY_VERIFY(screen.isOpen(popup));
         screen.editors.setMasterVolume(0.25);
         screen.editors.savePreset(false, 0);
@@ -173,8 +179,13 @@ private slots:
         screen.editors.setMasterVolume(0.002);
         QCOMPARE(iconName(), QStringLiteral("speaker"));
 
+        // Presets follows the selected tab.
+        QMetaObject::invokeMethod(screen.find("presetsButton"), "clicked");
         QObject* presetMenu = screen.find("presetMenu");
+        QTRY_VERIFY(screen.isOpen(presetMenu));
         QCOMPARE(presetMenu->property("editKey").toString(), QStringLiteral("metroPresets"));
+        QMetaObject::invokeMethod(presetMenu, "close");
+        QTRY_VERIFY(screen.isClosed(presetMenu));
         screen.rig.home.tabs()->requestTabChange(1);
         QCOMPARE(presetMenu->property("editKey").toString(), QStringLiteral("trainerPresets"));
 
@@ -186,7 +197,7 @@ private slots:
             QMetaObject::invokeMethod(button, "clicked");
         }
         QVERIFY(!presetMenu->property("visible").toBool());
-        QVERIFY(!screen.find("meterPicker")->property("visible").toBool());
+        QVERIFY(!screen.find("meterPicker")); // never made, so never opened
         QVERIFY(!screen.find("volumeButton")->property("locked").toBool());
         QMetaObject::invokeMethod(screen.find("volumeButton"), "clicked");
         QTRY_VERIFY(screen.isOpen(screen.find("volumeMenu")));

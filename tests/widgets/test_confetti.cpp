@@ -59,7 +59,26 @@ private slots:
         QCOMPARE(pose->angle, 1 + 2 * t);
         QVERIFY(std::abs(pose->opacity - opacity) < 1e-9);
     }
+
+    // The window-sized drawing surface exists only while a burst flies; an idle burst
+    // holds no image.
+    void surfaceOnlyInFlight() {
+        ConfettiBurst burst;
+        burst.setSize(QSizeF(640, 780));
+        QVERIFY(!burst.hasSurface());
+        burst.setProgress(0.5); // no burst launched yet
+        QVERIFY(!burst.hasSurface());
+        burst.setProgress(0);
+        burst.setShot(1);
+        QVERIFY(burst.hasSurface());
+        burst.setProgress(0.5);
+        QVERIFY(burst.hasSurface());
+        burst.setProgress(1);
+        QVERIFY(!burst.hasSurface());
+        burst.setShot(2);
+        QVERIFY(burst.hasSurface());
+    }
 };
 
-QTEST_GUILESS_MAIN(TestConfetti)
+QTEST_MAIN(TestConfetti)
 #include "test_confetti.moc"

@@ -118,18 +118,30 @@ void LedDialPainter::paintKnobBody(QPainter& p, QPointF c, const DialFace& face)
 void LedDialPainter::paint(QPainter& p, QSizeF area, const DialFace& face, qreal dpr) {
     const QPointF c(area.width() / 2.0, area.height() / 2.0);
 
-    // Each image is only as large as what it holds: the resting ring stays well inside the
-    // glow margin that the lit segment needs.
-    const double ringHalf = restingRingHalfSide(face);
-    const RingKey ringKey{face.radius,        face.beats,   face.currentBeat,
-                          face.levels,        face.warning, face.playLevel,
-                          face.accent.rgba(), ringHalf,     dpr};
-    if (!(ringKey == ringKey_)) {
-        ring_ = transparentImage(QSizeF(2 * ringHalf, 2 * ringHalf), dpr);
-        QPainter rp(&ring_);
-        paintRing(rp, QPointF(ringHalf, ringHalf), face, RingPart::Resting);
-        ringKey_ = ringKey;
+    // While the flash moves the lit segment, the other segments are kept as an image only
+    // as large as they reach, well inside the glow margin the lit segment needs. Without a
+    // flash the ring changes only with the beat, and is painted as it is.
+    const bool flashing = face.flash != 0.0;
+    const double ringHalf = flashing ? restingRingHalfSide(face) : 0.0;
+    if (flashing) {
+        const RingKey ringKey{face.radius,        face.beats,   face.currentBeat,
+                              face.levels,        face.warning, face.playLevel,
+                              face.accent.rgba(), ringHalf,     dpr};
+        if (!(ringKey == ringKey_)) {
+            ring_ = transparentImage(QSizeF(2 * ringHalf, 2 * ringHalf), dpr);
+            QPainter rp(&ring_);
+            paintRing(rp, QPointF(ringHalf, ringHalf), face, RingPart::Resting);
+            ringKey_ = ringKey;
+        }
     }
+    const auto paintWholeRing = [&] {
+        // The lit segment always comes last, over its neighbours' ends.
+        if (flashing)
+            p.drawImage(c - QPointF(ringHalf, ringHalf), ring_);
+        else
+            paintRing(p, c, face, RingPart::Resting);
+        paintRing(p, c, face, RingPart::Lit);
+    };
 
     // Between flashes the wheel, the knob ring and the knob stay as they are for a whole
     // beat and more, and the ring's glow ends inside the wheel's square: one image holds all
@@ -150,8 +162,7 @@ void LedDialPainter::paint(QPainter& p, QSizeF area, const DialFace& face, qreal
             paintKnobBody(hp, hc, face);
             hubKey_ = key;
         }
-        p.drawImage(c - QPointF(ringHalf, ringHalf), ring_);
-        paintRing(p, c, face, RingPart::Lit);
+        paintWholeRing();
         p.drawImage(c - QPointF(wheelHalf, wheelHalf), hub_);
         return;
     }
@@ -171,8 +182,7 @@ void LedDialPainter::paint(QPainter& p, QSizeF area, const DialFace& face, qreal
         paintKnobBody(kp, QPointF(knobHalf, knobHalf), face);
         knobKey_ = knobKey;
     }
-    p.drawImage(c - QPointF(ringHalf, ringHalf), ring_);
-    paintRing(p, c, face, RingPart::Lit);
+    paintWholeRing();
     p.drawImage(c - QPointF(wheelHalf, wheelHalf), wheel_);
     paintKnobRing(p, c, face);
     p.drawImage(c - QPointF(knobHalf, knobHalf), knob_);

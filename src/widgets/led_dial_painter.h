@@ -11,8 +11,8 @@ namespace pv::dial {
 
 // Paints the dial's four drawn layers (beat ring, tick wheel, knob ring, knob body) around a
 // centre. The layers that do not follow the beat flash are kept as images and rebuilt only
-// when their inputs change, so a frame while sound plays paints just the lit segment over
-// two image copies (and, while the flash moves it, the knob ring between two more).
+// when their inputs change: a frame while the flash moves paints just the lit segment and
+// the knob ring between image copies; without a flash, a new beat paints the ring over one.
 class LedDialPainter {
 public:
     // How far the glow of a dial of radius R reaches beyond its square, in pixels.

@@ -43,7 +43,7 @@ ApplicationWindow {
             id: topRow
             width: parent.width
             home: window.home
-            onOptionsRequested: optionsDrawer.open()
+            onOptionsRequested: window.openOptions()
         }
 
         TabPages {
@@ -127,11 +127,15 @@ ApplicationWindow {
         returnFocusTo: helpLoader.item || tunerLoader.item || statsLoader.item || body
     }
 
-    OptionsDrawer {
-        id: optionsDrawer
-        home: window.home
-        localeController: window.localeController
-        returnFocusTo: body
+    // The options drawer, made from its file the first time it opens, then kept: its
+    // selectors and switches cost neither start-up time nor memory before then.
+    property Drawer optionsDrawer: null
+    function openOptions() {
+        if (!optionsDrawer)
+            optionsDrawer = Qt.createComponent(Qt.resolvedUrl("../options/OptionsDrawer.qml"))
+                .createObject(window, { home: window.home, localeController: window.localeController,
+                                        returnFocusTo: body })
+        optionsDrawer.open()
     }
 
     // The user guide over the whole window while it is open; the keys stay on it, and the
@@ -147,35 +151,40 @@ ApplicationWindow {
     }
 
     // Test mode's button: a half-hour pop and a full celebration, alternately. It belongs to
-    // the home screen, so the pages over it cover it.
-    Button {
-        objectName: "testCelebrationButton"
+    // the home screen, so the pages over it cover it. Only made once test mode is on.
+    Loader {
         x: 8
         y: 58
-        visible: window.home.session.testMode && !window.home.help.pageOpen
-                 && window.home.tabs.tunerPage === null && window.home.session.statsPage === null
-        focusPolicy: Qt.NoFocus
-        Accessible.ignored: true
-        padding: 6
-        horizontalPadding: 10
-        font.pixelSize: 11
-        font.weight: Font.Bold
-        text: "[ERROR]"
-        // Drawn plainly: the style's raised background does not draw on the software scene.
-        contentItem: Label {
-            text: parent.text
-            font: parent.font
-            color: "white"
+        active: window.home.session.testMode
+        sourceComponent: Component {
+            Button {
+                objectName: "testCelebrationButton"
+                visible: window.home.session.testMode && !window.home.help.pageOpen
+                         && window.home.tabs.tunerPage === null && window.home.session.statsPage === null
+                focusPolicy: Qt.NoFocus
+                Accessible.ignored: true
+                padding: 6
+                horizontalPadding: 10
+                font.pixelSize: 11
+                font.weight: Font.Bold
+                text: "[ERROR]"
+                // Drawn plainly: the style's raised background does not draw on the software scene.
+                contentItem: Label {
+                    text: parent.text
+                    font: parent.font
+                    color: "white"
+                }
+                background: Rectangle {
+                    radius: 4
+                    color: parent.down ? "#B71C1C" : "#D32F2F"
+                }
+                onClicked: window.home.session.playNextTestCelebration()
+            }
         }
-        background: Rectangle {
-            radius: 4
-            color: parent.down ? "#B71C1C" : "#D32F2F"
-        }
-        onClicked: window.home.session.playNextTestCelebration()
     }
 
-    // The mini window: while it is shown it takes the place of the whole normal body, with the home screen's
-    // keys; the normal body has the focus back when it returns.
+    // The mini window: while it is shown it takes the place of the whole normal body, with
+    // the home screen's keys; the normal body has the focus back when it returns.
     Binding {
         target: body
         property: "visible"

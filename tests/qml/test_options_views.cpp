@@ -67,7 +67,7 @@ struct MainWindow {
     }
     QQuickItem* helpPage() const { return item("helpPage"); }
     bool openDrawer() {
-        QMetaObject::invokeMethod(drawer(), "open");
+        QMetaObject::invokeMethod(main.get(), "openOptions");
         return QTest::qWaitFor([this] { return drawer()->property("opened").toBool(); });
     }
     bool drawerGone() const {
@@ -247,7 +247,7 @@ private slots:
         QVERIFY(w.item("invalidCodeMessage")->isVisible());
         QVERIFY(w.helpPage());
         QVERIFY(!w.rig.home.running());
-        QVERIFY(!w.item("testCelebrationButton")->isVisible());
+        QVERIFY(!w.item("testCelebrationButton")); // made only once test mode is on
 
         w.type(code);
         w.click(w.item("submitCode"));

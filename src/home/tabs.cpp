@@ -82,13 +82,8 @@ Async HomeTabs::tabChangeSteps(int index) {
     const ClearOnExit done{life, [this] { setTabChangeBusy(false); }};
     setTabChangeBusy(true);
     if (!trainer.planActive()) {
-        home_.transport()->stopMetronome();
-        const Completion stopped = home_.engine().settled();
-        co_await stopped;
-        if (!life.ownerAlive() || home_.disposed())
-            co_return;
-        acceptTab(index);
-        showPage(index);
+        const Completion switched = stopMetronomeAndSwitch(index);
+        co_await switched;
         co_return;
     }
     if (!home_.paused()) {
@@ -97,6 +92,23 @@ Async HomeTabs::tabChangeSteps(int index) {
         if (!life.ownerAlive() || home_.disposed() || !home_.running())
             co_return;
     }
+    const Completion finished = askThenEndOrStay(index, pageIndex_);
+    co_await finished;
+}
+
+Async HomeTabs::stopMetronomeAndSwitch(int index) {
+    const auto life = home_.lifeTicket();
+    home_.transport()->stopMetronome();
+    const Completion stopped = home_.engine().settled();
+    co_await stopped;
+    if (!life.ownerAlive() || home_.disposed())
+        co_return;
+    acceptTab(index);
+    showPage(index);
+}
+
+Async HomeTabs::askThenEndOrStay(int index, int stayOn) {
+    const auto life = home_.lifeTicket();
     const Future<QVariant> answer = askEndTraining();
     co_await answer.completion();
     if (!life.ownerAlive() || home_.disposed() || !home_.running())
@@ -111,13 +123,20 @@ Async HomeTabs::tabChangeSteps(int index) {
             home_.transport()->clearCountInOnStart();
         acceptTab(index);
         showPage(index);
-    } else if (home_.paused()) {
-        // Staying resumes the session with a count-in measure, even one the user had
-        // paused before tapping the tab.
-        trainer.requestCountInOnResume();
-        const Completion resumed = trainer.togglePauseAsync();
-        co_await resumed;
+        co_return;
     }
+    showPage(stayOn);
+    const Completion resumed = resumeWithCountIn();
+    co_await resumed;
+}
+
+Completion HomeTabs::resumeWithCountIn() {
+    // Staying resumes the session with a count-in measure, even one the user had paused
+    // before the tab change began.
+    if (!home_.paused())
+        return Completion::completed();
+    home_.trainer()->requestCountInOnResume();
+    return home_.trainer()->togglePauseAsync();
 }
 
 void HomeTabs::swipeStarted() {
@@ -168,18 +187,13 @@ void HomeTabs::swipeEnded(double position) {
 }
 
 Async HomeTabs::swipeEndSteps(int startTab, Completion pauseOp, int target, bool withPlan) {
-    TrainerRun& trainer = *home_.trainer();
     const auto life = home_.lifeTicket();
     const ClearOnExit done{life, [this] { setTabChangeBusy(false); }};
     setTabChangeBusy(true);
     if (!withPlan) {
         if (target != startTab) {
-            home_.transport()->stopMetronome();
-            const Completion stopped = home_.engine().settled();
-            co_await stopped;
-            if (!life.ownerAlive() || home_.disposed())
-                co_return;
-            acceptTab(target);
+            const Completion switched = stopMetronomeAndSwitch(target);
+            co_await switched;
         }
         co_return;
     }
@@ -188,34 +202,13 @@ Async HomeTabs::swipeEndSteps(int startTab, Completion pauseOp, int target, bool
         co_return;
     if (target == startTab) {
         // The page sprang back.
-        if (home_.paused()) {
-            trainer.requestCountInOnResume();
-            const Completion resumed = trainer.togglePauseAsync();
-            co_await resumed;
-        }
+        const Completion resumed = resumeWithCountIn();
+        co_await resumed;
         co_return;
     }
-    const Future<QVariant> answer = askEndTraining();
-    co_await answer.completion();
-    if (!life.ownerAlive() || home_.disposed() || !home_.running())
-        co_return;
-    if (confirmed(answer)) {
-        home_.stopAllPlayback();
-        const Completion stopped = home_.engine().settled();
-        co_await stopped;
-        if (!life.ownerAlive() || home_.disposed())
-            co_return;
-        if (target == trainerTab)
-            home_.transport()->clearCountInOnStart();
-        acceptTab(target);
-    } else {
-        showPage(startTab);
-        if (home_.paused()) {
-            trainer.requestCountInOnResume();
-            const Completion resumed = trainer.togglePauseAsync();
-            co_await resumed;
-        }
-    }
+    // The page already shows the new tab; staying animates it back.
+    const Completion finished = askThenEndOrStay(target, startTab);
+    co_await finished;
 }
 
 void HomeTabs::setTabChangeBusy(bool busy) {

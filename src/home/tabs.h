@@ -78,6 +78,11 @@ private:
     Async openTunerSteps();
     Async tabChangeSteps(int index);
     Async swipeEndSteps(int startTab, Completion pauseOp, int target, bool withPlan);
+    Async stopMetronomeAndSwitch(int index);
+    // Asks "End tempo training?" of a paused session: ending switches to `index`, staying
+    // shows `stayOn` and resumes with a count-in.
+    Async askThenEndOrStay(int index, int stayOn);
+    Completion resumeWithCountIn();
     void ensureSwipePaused();
     // Asks "End tempo training?"; true when the user chose to end it.
     Future<QVariant> askEndTraining();

@@ -8,6 +8,7 @@
 #include "home/practice_session.h"
 #include "home/user_questions.h"
 #include "l10n/locale_controller.h"
+#include "main_window.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -44,18 +45,8 @@ struct MainWindow {
         rig.home.clearLocaleOverride = [this] { return locale.saveLocaleOverride(std::nullopt); };
         QObject::connect(&locale, &LocaleController::languageChanged, &engine,
                          &QQmlEngine::retranslate);
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Pulvano/frame/Main.qml")));
-        main.reset(component.createWithInitialProperties(
-            {{QStringLiteral("home"), QVariant::fromValue(&rig.home)},
-             {QStringLiteral("questions"), QVariant::fromValue(&questions)},
-             {QStringLiteral("localeController"), QVariant::fromValue<QObject*>(&locale)}}));
+        main = showMainWindow(engine, rig.home, questions, &locale);
         window = qobject_cast<QQuickWindow*>(main.get());
-        if (!window) {
-            qWarning() << component.errors();
-            return;
-        }
-        window->show();
     }
 
     QObject* drawer() const { return main->findChild<QObject*>(QStringLiteral("optionsDrawer")); }

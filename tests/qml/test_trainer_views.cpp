@@ -5,6 +5,7 @@
 #include "home/home_rig.h"
 #include "home/practice_setup.h"
 #include "home/user_questions.h"
+#include "main_window.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -349,15 +350,9 @@ private slots:
         QuestionHost questions(rig.time);
         QObject locale;
         QQmlEngine engine;
-        engine.addImportPath(QStringLiteral("qrc:/"));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Pulvano/frame/Main.qml")));
-        std::unique_ptr<QObject> main(component.createWithInitialProperties(
-            {{QStringLiteral("home"), QVariant::fromValue(&rig.home)},
-             {QStringLiteral("questions"), QVariant::fromValue(&questions)},
-             {QStringLiteral("localeController"), QVariant::fromValue(&locale)}}));
+        const std::unique_ptr<QObject> main = showMainWindow(engine, rig.home, questions, &locale);
         auto* window = qobject_cast<QQuickWindow*>(main.get());
-        QVERIFY2(window, qPrintable(component.errorString()));
-        window->show();
+        QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         // Repeater delegates are found through the item tree, not the object tree.
         const std::function<QQuickItem*(QQuickItem*, const QString&)> findItem =

@@ -261,6 +261,16 @@ def stats(values):
     return f"min {ordered[0]} median {median} max {ordered[-1]}"
 
 
+def close_keeping_output(session, app, args, name):
+    """Closes the window, checks the app ended well, and keeps what it sent to its output
+    (the session's folder goes with it) as `name` among the artifacts."""
+    status = session.close_window(app)
+    check(status == 0, f"the app exited with status {status}")
+    kept = os.path.join(args.artifacts, name)
+    shutil.copy(session.wave_path, kept)
+    return kept
+
+
 def scenario_timing(args):
     """Space at the defaults (120 BPM, 4/4, count-in on), over and over, then one tempo change
     while playing, measured sample by sample on what the app sent to its output."""
@@ -315,10 +325,7 @@ def scenario_timing(args):
         sampling[0] = False
         sampler.join()
         log = app.log()
-        status = session.close_window(app)
-        check(status == 0, f"the app exited with status {status}")
-        kept = os.path.join(args.artifacts, "timing.wav")
-        shutil.copy(session.wave_path, kept)
+        kept = close_keeping_output(session, app, args, "timing.wav")
         with open(os.path.join(args.artifacts, "timing_progress.json"), "w") as f:
             json.dump({"progress": progress, "pressed": pressed}, f)
     runs, failures = analyse_timing(read_wave(kept), starts)
@@ -591,10 +598,7 @@ def scenario_trainer(args):
         session.keys("Escape")  # ends the run
         time.sleep(0.5)
         log = app.log()
-        status = session.close_window(app)
-        check(status == 0, f"the app exited with status {status}")
-        kept = os.path.join(args.artifacts, "trainer.wav")
-        shutil.copy(session.wave_path, kept)
+        kept = close_keeping_output(session, app, args, "trainer.wav")
     check("step 3 phase 2" in log, "the run never reached the final tempo")
     samples = read_wave(kept)
     found = click_onsets(samples)
@@ -699,10 +703,7 @@ def scenario_tuner(args):
         session.keys("space")  # the next start counts in although the count-in is off
         time.sleep(3.0)
         log = app.log()
-        status = session.close_window(app)
-        check(status == 0, f"the app exited with status {status}")
-        kept = os.path.join(args.artifacts, "tuner.wav")
-        shutil.copy(session.wave_path, kept)
+        kept = close_keeping_output(session, app, args, "tuner.wav")
     check(log.count("tuner_") <= 8, "more tuner sounds than one page plays")
     clicks = click_onsets(read_wave(kept))
     count_ins = [c for c, f in clicks if is_count_in(f)]
@@ -770,10 +771,7 @@ def scenario_tabs(args):
         time.sleep(0.5)
         session.screenshot(window, os.path.join(args.artifacts, "tab_ended.png"))
         silent_for(1.0, "ending the training")
-        status = session.close_window(app)
-        check(status == 0, f"the app exited with status {status}")
-        kept = os.path.join(args.artifacts, "tabs.wav")
-        shutil.copy(session.wave_path, kept)
+        kept = close_keeping_output(session, app, args, "tabs.wav")
     clicks = click_onsets(read_wave(kept))
     count_ins = [c for c, f in clicks if is_count_in(f)]
     check(len(count_ins) == 4, f"{len(count_ins)} count-in clicks, expected the resume's 4")

@@ -30,4 +30,19 @@ inline std::unique_ptr<QObject> showMainWindow(QQmlEngine& engine, HomePageState
     return main;
 }
 
+// That window with the rest a view test needs around it: a question host on the test's
+// scheduler and a stand-in for the locale controller.
+struct MainScreen {
+    QuestionHost questions;
+    QObject locale;
+    QQmlEngine engine;
+    std::unique_ptr<QObject> main;
+    QQuickWindow* window = nullptr;
+
+    MainScreen(HomePageState& home, Scheduler& scheduler) : questions(scheduler) {
+        main = showMainWindow(engine, home, questions, &locale);
+        window = qobject_cast<QQuickWindow*>(main.get());
+    }
+};
+
 } // namespace pv::test

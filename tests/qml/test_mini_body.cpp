@@ -23,11 +23,9 @@ class TestMiniBody : public QObject {
 private slots:
     void takesThePlaceOfTheBodyAndGivesItBack() {
         HomeRig rig(noCountIn);
-        QuestionHost questions(rig.time);
-        QObject locale;
-        QQmlEngine engine;
-        const std::unique_ptr<QObject> main = showMainWindow(engine, rig.home, questions, &locale);
-        auto* window = qobject_cast<QQuickWindow*>(main.get());
+        const MainScreen screen(rig.home, rig.time);
+        QObject* main = screen.main.get();
+        QQuickWindow* window = screen.window;
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const auto find = [&](const char* name) {

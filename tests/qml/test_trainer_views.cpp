@@ -347,11 +347,9 @@ private slots:
     void frameTabsAndSwipe() {
         HomeRig rig(noCountIn);
         English english;
-        QuestionHost questions(rig.time);
-        QObject locale;
-        QQmlEngine engine;
-        const std::unique_ptr<QObject> main = showMainWindow(engine, rig.home, questions, &locale);
-        auto* window = qobject_cast<QQuickWindow*>(main.get());
+        const MainScreen screen(rig.home, rig.time);
+        QObject* main = screen.main.get();
+        QQuickWindow* window = screen.window;
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         // Repeater delegates are found through the item tree, not the object tree.

@@ -49,7 +49,7 @@ TimelinePart TimelinePart::countInLater(int beats, int bpm) {
 }
 
 MetronomeEngine::MetronomeEngine(AudioDevice& audio, const Clock& clock, Scheduler& scheduler)
-    : audio_(audio),
+    : audio_(&audio), silent_(audio),
       scheduler_(scheduler), main_{"measure_", 2, true, true, invalidVoice, true, {}, {}, 0},
       effect_{"effect_", 1, false, false, {}, false, {}, {}, 0},
       tuner_{"tuner_", 1, true, false, invalidTunerVoice, false, {}, {}, 0}, streamClock_(clock) {}
@@ -63,25 +63,28 @@ MetronomeEngine::~MetronomeEngine() {
     pumpTimer_.reset();
     for (Voice* voice : {&main_, &tuner_, &effect_}) {
         if (voice->handle)
-            audio_.stop(*voice->handle);
+            audio_->stop(*voice->handle);
         for (int sound : voice->sounds)
-            audio_.releaseSound(sound);
+            audio_->releaseSound(sound);
     }
 }
 
 Completion MetronomeEngine::init() {
-    if (audio_.isInitialised()) {
+    if (audio_->isInitialised()) {
         applyGlobalVolume();
         return Completion::completed();
     }
     Completion result;
     const auto ticket = life_.current();
-    audio_.initialise().then([this, ticket, result](const Completion& done) mutable {
+    audio_->initialise().then([this, ticket, result](const Completion& done) mutable {
         if (!ticket.ownerAlive())
             return;
         if (done.failed()) {
-            // Normal on a machine without sound: the program carries on silently.
-            qCDebug(lcAudio) << "Audio output unavailable:" << done.error();
+            // Normal on a machine without sound: the program carries on silently, keeping
+            // time on its own clock.
+            qCWarning(lcAudio) << "No sound output:" << done.error();
+            audio_ = &silent_;
+            outputMissing_ = true;
             result.fail(done.error());
             return;
         }
@@ -128,7 +131,7 @@ Completion MetronomeEngine::sleep(Millis delay) {
 Async MetronomeEngine::loadParts(Voice& voice, Timeline timeline, int g,
                                  std::shared_ptr<std::vector<int>> sounds) {
     const auto ticket = life_.current();
-    AudioDevice& audio = audio_;
+    AudioDevice& audio = *audio_;
     const auto releaseLoaded = [&audio, sounds] {
         for (int sound : *sounds)
             audio.releaseSound(sound);
@@ -139,7 +142,7 @@ Async MetronomeEngine::loadParts(Voice& voice, Timeline timeline, int g,
         // A sound that cannot be decoded fails at once; a retry would fail the same way.
         const QString name = QLatin1String(voice.soundPrefix) + QString::number(soundCounter_) +
                              QStringLiteral(".wav");
-        const Future<int> loading = audio_.loadSound(name, part.wav);
+        const Future<int> loading = audio_->loadSound(name, part.wav);
         co_await loading.completion();
         if (loading.completion().failed()) {
             releaseLoaded();
@@ -180,21 +183,21 @@ Async MetronomeEngine::playOn(Voice& voice, Timeline timeline, int g) {
         int handle = -1;
         try {
             handle = voice.streams ? startStream(timeline, *sounds)
-                                   : audio_.play(sounds->front(), false);
+                                   : audio_->play(sounds->front(), false);
         } catch (const std::exception& e) {
             error = QString::fromUtf8(e.what());
         }
         if (error.isEmpty() &&
-            (!voice.checkValid || (handle >= 0 && audio_.isValidVoiceHandle(handle)))) {
+            (!voice.checkValid || (handle >= 0 && audio_->isValidVoiceHandle(handle)))) {
             if (voice.protect)
-                audio_.setProtectVoice(handle, true);
+                audio_->setProtectVoice(handle, true);
             voice.sounds = *sounds;
             voice.handle = handle;
             co_return;
         }
         lastError = error.isEmpty() ? voice.invalidHandle : error;
         if (handle >= 0)
-            audio_.stop(handle);
+            audio_->stop(handle);
         if (voice.streams) {
             pumpTimer_.reset();
             plan_.clear();
@@ -202,7 +205,7 @@ Async MetronomeEngine::playOn(Voice& voice, Timeline timeline, int g) {
             queuedUntil_ = 0;
         }
         for (int sound : *sounds) {
-            const Completion released = audio_.releaseSound(sound);
+            const Completion released = audio_->releaseSound(sound);
             co_await released;
             if (!ticket.ownerAlive())
                 co_return;
@@ -212,7 +215,7 @@ Async MetronomeEngine::playOn(Voice& voice, Timeline timeline, int g) {
 }
 
 int MetronomeEngine::startStream(const Timeline& timeline, const std::vector<int>& sounds) {
-    const int handle = audio_.openStream();
+    const int handle = audio_->openStream();
     if (handle < 0)
         return handle;
     main_.handle = handle; // the pump feeds the voice's handle
@@ -229,7 +232,7 @@ int MetronomeEngine::startStream(const Timeline& timeline, const std::vector<int
     expectPlaying_ = true;
     seen_ = {};
     pump();
-    if (const auto position = audio_.streamPosition(handle))
+    if (const auto position = audio_->streamPosition(handle))
         qCDebug(lcAudio) << "output latency" << position->latencyMicros << "us";
     main_.handle.reset();
     pumpTimer_ = scheduler_.periodic(pumpInterval, [this] { pump(); });
@@ -248,7 +251,7 @@ void MetronomeEngine::placeFrom(qint64 start, qint64 cut, const Timeline& timeli
     for (auto it = plan_.begin(); it != plan_.end();) {
         if (it->from >= cut) {
             std::erase(main_.sounds, it->sound);
-            audio_.releaseSound(it->sound);
+            audio_->releaseSound(it->sound);
             it = plan_.erase(it);
         } else {
             it->until = std::min(it->until, cut);
@@ -280,7 +283,7 @@ void MetronomeEngine::placeFrom(qint64 start, qint64 cut, const Timeline& timeli
         if (placed.end() <= cut) {
             // Wholly skipped: the later start landed beyond it.
             std::erase(main_.sounds, placed.sound);
-            audio_.releaseSound(placed.sound);
+            audio_->releaseSound(placed.sound);
         } else {
             plan_.push_back(placed);
             // The display counts from the part's own start, also where it is entered late,
@@ -337,6 +340,48 @@ qint64 MetronomeEngine::measureStartFrom(const Timeline& timeline, qint64 start,
     return std::max(frame, at);
 }
 
+qint64 MetronomeEngine::beatStartFrom(const Timeline& timeline, qint64 start, qint64 frame) {
+    qint64 at = start;
+    for (const TimelinePart& part : timeline) {
+        const qint64 frames = ClickSynth::wavFrames(part.wav);
+        if (frames == 0)
+            continue;
+        const qint64 length =
+            part.repeats == 0 ? std::numeric_limits<qint64>::max() / 2 : frames * part.repeats;
+        if (frame <= at)
+            return at;
+        if (frame < at + length) {
+            const qint64 intoRepeat = (frame - at) % frames;
+            const qint64 repeatStart = frame - intoRepeat;
+            if (part.bpm <= 0)
+                return repeatStart + frames;
+            const qint64 measure =
+                std::min<qint64>(ClickSynth::samplesPerMeasure(part.beats, part.bpm), frames);
+            const qint64 measureStart = intoRepeat / measure * measure;
+            for (int beat = 0; beat < part.beats; ++beat) {
+                const qint64 b = measureStart + ClickSynth::clickOffset(beat, 0, 1, part.bpm, 0.5);
+                if (b >= intoRepeat && b < frames)
+                    return repeatStart + b;
+            }
+            return repeatStart + std::min(measureStart + measure, frames);
+        }
+        if (part.repeats == 0)
+            break;
+        at += length;
+    }
+    return std::max(frame, at);
+}
+
+qint64 MetronomeEngine::timelineEnd(const Timeline& timeline, qint64 start) {
+    qint64 at = start;
+    for (const TimelinePart& part : timeline) {
+        if (part.repeats == 0)
+            return std::numeric_limits<qint64>::max();
+        at += ClickSynth::wavFrames(part.wav) * part.repeats;
+    }
+    return at;
+}
+
 qint64 MetronomeEngine::gridPointFrom(qint64 frame) const {
     for (const Placed& p : plan_) {
         if (frame < p.from)
@@ -376,9 +421,9 @@ void MetronomeEngine::pump() {
     if (!main_.handle)
         return;
     const int voice = *main_.handle;
-    audio_.takeProcessed(voice);
+    audio_->takeProcessed(voice);
     heardFromDevice(); // one more look at the device's moves between displayed frames
-    const auto position = audio_.streamPosition(voice);
+    const auto position = audio_->streamPosition(voice);
     const qint64 played = position
                               ? position->playedFrames
                               : streamClock_.elapsedMicros() * ClickSynth::sampleRate / 1'000'000;
@@ -396,7 +441,7 @@ void MetronomeEngine::pump() {
         const qint64 into = (queuedUntil_ - part->start) % part->frames;
         const qint64 count =
             std::min({chunkFrames, part->frames - into, part->end() - queuedUntil_});
-        if (!audio_.queue(voice, part->sound, into, count)) {
+        if (!audio_->queue(voice, part->sound, into, count)) {
             qCWarning(lcAudio) << "The audio engine refused part of the main sound";
             break;
         }
@@ -409,7 +454,7 @@ void MetronomeEngine::pump() {
     // Parts wholly queued are copies on the device now; their sounds can go.
     while (plan_.size() > 1 && plan_.front().end() <= queuedUntil_) {
         std::erase(main_.sounds, plan_.front().sound);
-        audio_.releaseSound(plan_.front().sound);
+        audio_->releaseSound(plan_.front().sound);
         plan_.erase(plan_.begin());
     }
     const bool more = !plan_.empty() && queuedUntil_ < plan_.back().end();
@@ -420,7 +465,7 @@ void MetronomeEngine::pump() {
 
 qint64 MetronomeEngine::heardFromDevice() const {
     const qint64 now = streamClock_.elapsedMicros();
-    const auto position = audio_.streamPosition(*main_.handle);
+    const auto position = audio_->streamPosition(*main_.handle);
     if (!position)
         return now;
     const qint64 reported =
@@ -506,7 +551,7 @@ Async MetronomeEngine::renderThenPlay(Timeline timeline, int g, bool keepSameLoo
         };
         auto rendering = std::make_shared<Rendering>(Rendering{std::move(timeline), {}});
         Completion done;
-        audio_.executor().run(
+        audio_->executor().run(
             [rendering] {
                 Timeline& parts = rendering->parts;
                 for (size_t i = 0; i < parts.size(); ++i) {
@@ -593,9 +638,18 @@ Async MetronomeEngine::playMain(Timeline timeline, int g, bool keepSameLoop,
         if (!ticket.ownerAlive() || sounds->empty())
             co_return;
         if (const auto start = anchored()) {
-            // What is queued is committed: an aligned sound takes over at its own first
-            // measure start after it, an appended one right where its part ends.
-            const qint64 cut = measureStartFrom(timeline, *start, std::max(*start, queuedUntil_));
+            // What is queued is committed: an aligned sound takes over at its own first beat
+            // after it, an appended one right where its part ends (or at its first measure
+            // start after that).
+            const qint64 committed = std::max(*start, queuedUntil_);
+            const qint64 cut = anchor->fromEnd ? measureStartFrom(timeline, *start, committed)
+                                               : beatStartFrom(timeline, *start, committed);
+            if (!anchor->fromEnd && cut >= timelineEnd(timeline, *start)) {
+                // Too late: all of it is already committed, so what sounds stays.
+                for (int sound : *sounds)
+                    audio_->releaseSound(sound);
+                co_return;
+            }
             if (cut != *start)
                 qCDebug(lcAudio) << "Aligned sound enters" << cut - *start << "frames late";
             placeFrom(*start, cut, timeline, *sounds);
@@ -613,7 +667,7 @@ Async MetronomeEngine::playMain(Timeline timeline, int g, bool keepSameLoop,
             co_return;
         }
         for (int sound : *sounds)
-            audio_.releaseSound(sound);
+            audio_->releaseSound(sound);
     }
     const Completion played = playOn(main_, timeline, g);
     co_await played;
@@ -635,7 +689,7 @@ Async MetronomeEngine::release(Voice& voice) {
         streamClock_.stop();
         streamClock_.reset();
     }
-    AudioDevice& audio = audio_;
+    AudioDevice& audio = *audio_;
     if (handle) {
         const Completion stopped = audio.stop(*handle);
         co_await stopped;
@@ -706,8 +760,8 @@ void MetronomeEngine::setMasterVolume(double volume) {
 }
 
 void MetronomeEngine::applyGlobalVolume() {
-    if (audio_.isInitialised())
-        audio_.setGlobalVolume(std::clamp(masterVolume_, 0.0, 1.0));
+    if (audio_->isInitialised())
+        audio_->setGlobalVolume(std::clamp(masterVolume_, 0.0, 1.0));
 }
 
 Completion MetronomeEngine::dispose() {

@@ -2,6 +2,7 @@
 
 #include "audio_device.h"
 #include "click_synth.h"
+#include "silent_device.h"
 #include "core/async.h"
 #include "core/clock.h"
 #include "core/scheduler.h"
@@ -65,6 +66,8 @@ public:
     MetronomeEngine(const MetronomeEngine&) = delete;
     MetronomeEngine& operator=(const MetronomeEngine&) = delete;
 
+    // Opens the output. When none can be opened it fails, and from then on every voice
+    // plays silently in time (outputMissing()).
     Completion init();
     // Loops the measure. When the main voice already continues into this very loop (a
     // count-in followed by it), the sound is left alone and only the play position counts
@@ -79,11 +82,12 @@ public:
     // Plays the timeline right after the part tagged `tag` ends, to the sample: what
     // follows a sound played once. From silence, or when that part is gone, at once.
     Completion append(Timeline timeline, int afterTag);
-    // Replaces what sounds with the timeline measure for measure: its first frame lies
+    // Replaces what sounds with the timeline beat for beat: its first frame lies
     // `offsetFrames` after the start of the part tagged `tag`, and it takes over at its
-    // first measure start that is not yet committed to the device (skipping into itself
-    // when that is later than its first frame). From silence, or when that part is gone,
-    // it plays at once from its start.
+    // first beat that is not yet committed to the device (skipping into itself when that
+    // is later than its first frame). When all of it is committed already, nothing
+    // changes and the timeline's tag is never heard. From silence, or when that part is
+    // gone, it plays at once from its start.
     Completion replaceAligned(Timeline timeline, int tag, qint64 offsetFrames);
     Completion stop();
     Completion playEffect(const QByteArray& wav);
@@ -106,6 +110,8 @@ public:
     bool hasTunerVoice() const { return tuner_.handle.has_value(); }
     bool hasEffectVoice() const { return effect_.handle.has_value(); }
     int soundCounter() const { return soundCounter_; }
+    // No sound output could be opened: everything plays, but nothing is heard.
+    bool outputMissing() const { return outputMissing_; }
 
     static constexpr Millis retryDelay{30};
     static constexpr Millis effectTail{150};
@@ -189,6 +195,10 @@ private:
     std::optional<qint64> anchorFrame(const Anchor& anchor) const;
     // The first measure start of `timeline`, laid out from `start`, at or after `frame`.
     static qint64 measureStartFrom(const Timeline& timeline, qint64 start, qint64 frame);
+    // The first beat of `timeline`, laid out from `start`, at or after `frame`.
+    static qint64 beatStartFrom(const Timeline& timeline, qint64 start, qint64 frame);
+    // Where `timeline`, laid out from `start`, ends (the largest frame when it loops).
+    static qint64 timelineEnd(const Timeline& timeline, qint64 start);
     // The first grid point of the planned sound at or after `frame`.
     qint64 gridPointFrom(qint64 frame) const;
     // Tops the stream up to the look-ahead and frees what has played.
@@ -209,7 +219,9 @@ private:
     Async releaseAll();
     void applyGlobalVolume();
 
-    AudioDevice& audio_;
+    AudioDevice* audio_; // the output, or silent_ once none could be opened
+    SilentAudioDevice silent_;
+    bool outputMissing_ = false;
     Scheduler& scheduler_;
     Voice main_;
     Voice effect_;

@@ -63,29 +63,51 @@ int pluckDelayLength(double frequency) {
     return int(std::clamp<qint64>(nearest(sampleRate / frequency), 2, sampleRate));
 }
 
+PluckLoop pluckLoop(double frequency) {
+    const double period =
+        frequency >= 1.0 ? std::clamp(sampleRate / frequency, 2.0, double(sampleRate)) : sampleRate;
+    // The two-point average delays by half a sample at every frequency; the whole samples
+    // take what is left but a tenth to a little over one sample, which the all-pass supplies.
+    const int delay = std::max(1, int(std::floor(period - 0.6)));
+    const double fraction = period - 0.5 - delay;
+    const double w = 2 * pi / period;
+    // A first-order all-pass with exactly `fraction` samples of phase delay at the
+    // fundamental; kept inside the unit circle where the string is all but silent anyway.
+    const double coefficient = std::sin((1 - fraction) * w / 2) / std::sin((1 + fraction) * w / 2);
+    return {delay, std::clamp(coefficient, -0.999, 0.999)};
+}
+
 Samples pluckString(double brightness, double seconds, double decaySeconds, double frequency) {
     const qint64 n = std::max<qint64>(0, nearest(seconds * sampleRate));
     const int length = pluckDelayLength(frequency);
     const double loss = std::exp(std::log(0.01) / (frequency * decaySeconds));
 
-    Samples line(static_cast<size_t>(length), 0.0);
+    Samples burst(static_cast<size_t>(length), 0.0);
     Uniform u(pluckSeed);
     double y = 0;
-    for (double& sample : line) {
+    for (double& sample : burst) {
         const double w = 2 * u() - 1;
         y += (w - y) * brightness;
         sample = y;
     }
 
-    Samples out(static_cast<size_t>(n), 0.0);
+    // The string: what it sounded one period ago, averaged over two neighbouring samples,
+    // loses a little and comes round again; the burst of noise is what plucks it.
+    const PluckLoop loop = pluckLoop(frequency);
     const double gain = loss * 0.5;
-    double* d = line.data();
-    int k = 0;
-    for (double& sample : out) {
-        const int next = k + 1 == length ? 0 : k + 1;
-        sample = d[k];
-        d[k] = gain * (d[k] + d[next]);
-        k = next;
+    const double c = loop.allPass;
+    Samples out(static_cast<size_t>(n), 0.0);
+    double* o = out.data();
+    double in1 = 0;  // the all-pass's previous input
+    double out1 = 0; // and its previous output
+    for (qint64 j = 0; j < n; ++j) {
+        const qint64 back = j - loop.delay;
+        const double averaged =
+            back < 0 ? 0.0 : gain * (o[back] + (back > 0 ? o[back - 1] : 0.0));
+        const double passed = c * averaged + in1 - c * out1;
+        in1 = averaged;
+        out1 = passed;
+        o[j] = (j < length ? burst[size_t(j)] : 0.0) + passed;
     }
     return out;
 }

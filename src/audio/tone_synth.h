@@ -12,11 +12,22 @@ constexpr quint32 pluckSeed = 2654435769u;
 constexpr quint32 popperSeed = 633313u;
 constexpr double toneLevel = 0.5; // peak of both sounds before encoding
 
-// Delay-line length of the plucked string: the period of `frequency` in samples, 2 to 44,100.
+// Length of the noise burst that plucks the string: the period of `frequency` in whole
+// samples, 2 to 44,100.
 int pluckDelayLength(double frequency);
 
-// The string's raw output: noise through a one-pole low-pass (`brightness`) in a delay line
-// that loses enough per pass to fall to 1 % after `decaySeconds`.
+// The plucked string's feedback loop: `delay` whole samples, the two-point average's half
+// sample and a first-order all-pass (coefficient `allPass`) for the fraction left, so that
+// one pass round the loop lasts exactly one period of the string's frequency.
+struct PluckLoop {
+    int delay;
+    double allPass;
+};
+PluckLoop pluckLoop(double frequency);
+
+// The string's raw output: a burst of `pluckDelayLength` samples of noise through a one-pole
+// low-pass (`brightness`) plucks a loop that lasts one period and loses enough per pass to
+// fall to 1 % after `decaySeconds`.
 Samples pluckString(double brightness, double seconds, double decaySeconds, double frequency);
 // pluckString normalised to the tone level, with a short fade-in and fade-out.
 Samples renderPluck(double brightness, double seconds, double decaySeconds, double frequency);

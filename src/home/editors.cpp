@@ -450,7 +450,7 @@ QVariantList slotRows(const PresetSlots& all, bool trainer) {
         if (!slot)
             text = qtTrId("presetEmpty");
         else if (trainer)
-            text = trainerPresetLabel(*slot) + qtTrId("minutesValue", presetMinutes(*slot));
+            text = trainerPresetLabel(*slot) + qtTrId("minutesValue").arg(presetMinutes(*slot));
         else
             text = metroPresetLabel(*slot);
         rows << QVariantMap{{QStringLiteral("filled"), slot.has_value()},

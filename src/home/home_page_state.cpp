@@ -31,7 +31,10 @@ HomePageState::~HomePageState() {
 }
 
 void HomePageState::initState() {
-    engine_.init();
+    engine_.init().then([this, ticket = lifeTicket()](const Completion& done) {
+        if (done.failed() && ticket.ownerAlive())
+            emit soundOutputMissingChanged();
+    });
     // The ticker runs on every frame while sound plays and rests otherwise; resting is
     // safe because the idle display (no beat, no flash) is set when playback stops.
     services_.ticker.setCallback([this] { onTick(); });

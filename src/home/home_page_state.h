@@ -73,6 +73,8 @@ class HomePageState : public QObject {
     Q_PROPERTY(double masterVolume READ masterVolume NOTIFY masterVolumeChanged)
     Q_PROPERTY(bool alwaysOnTop READ alwaysOnTop NOTIFY alwaysOnTopChanged)
     Q_PROPERTY(bool settingsLoaded READ settingsLoaded NOTIFY settingsLoadedChanged)
+    // No sound output could be opened: the metronome and the trainer keep time silently.
+    Q_PROPERTY(bool soundOutputMissing READ soundOutputMissing NOTIFY soundOutputMissingChanged)
 
 public:
     static constexpr Millis saveDelay{400};
@@ -163,6 +165,7 @@ public:
     MeasureSound measureSound() const;
 
     MetronomeEngine& engine() { return engine_; }
+    bool soundOutputMissing() const { return engine_.outputMissing(); }
     const HomeServices& services() const { return services_; }
     // Stale once the screen is torn down: asynchronous steps check it after every await.
     RequestGuard::Ticket lifeTicket() const { return life_.current(); }
@@ -179,6 +182,7 @@ signals:
     void masterVolumeChanged();
     void alwaysOnTopChanged();
     void settingsLoadedChanged();
+    void soundOutputMissingChanged();
     // Any stored setting changed (for C++ listeners; views bind to the finer signals).
     void settingsChanged();
 

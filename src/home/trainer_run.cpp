@@ -31,6 +31,14 @@ double measureMs(const PracticeStep& step) {
     return double(stageMs(step)) / step.measures;
 }
 
+// The measure sounding `playedMs` into the stage. Measure starts are kept in whole
+// milliseconds, up to half of one before the true bar line: read back, they name their own
+// measure, not the one before.
+int soundingMeasure(const PracticeStep& step, qint64 playedMs) {
+    return std::clamp(int(std::floor((double(playedMs) + 0.5) / measureMs(step))), 0,
+                      step.measures - 1);
+}
+
 // One count-in measure at `bpm`, in whole milliseconds: the length its timer runs.
 qint64 countInMs(int beats, int bpm) {
     return ClickSynth::nearest(double(beats) * 60000.0 / bpm);
@@ -204,7 +212,7 @@ Async TrainerRun::adopt(Segment wanted, RequestGuard::Ticket ticket) {
 }
 
 void TrainerRun::feedAhead() {
-    if (!planActive() || home_.paused() || appending_ || !current_)
+    if (!planActive() || home_.paused() || appending_ || replacing_ || !current_)
         return;
     const Segment& last = ahead_.empty() ? *current_ : ahead_.back();
     const auto heard = home_.engine().heardMicrosSince(last.tag);
@@ -302,6 +310,7 @@ Async TrainerRun::playPracticeStep(int index, RequestGuard::Ticket ticket) {
         co_return;
     stepPlayedMs_ = 0;
     playedFloorMs_ = 0;
+    resumeMeasure_ = 0;
     setPosition(index, Phase::playing, std::nullopt);
     setBpm(step(index).bpm);
     setMeasures(step(index).measures, false);
@@ -404,6 +413,7 @@ void TrainerRun::stopPractice() {
     stepTimer_.reset();
     stepPlayedMs_ = 0;
     playedFloorMs_ = 0;
+    resumeMeasure_ = 0;
     ++feedEpoch_;
     ahead_.clear();
     current_.reset();
@@ -444,8 +454,10 @@ void TrainerRun::enterPause() {
     home_.transport()->cancelVoiceRestart();
     stepTimer_.reset();
     if (planActive() && phase_ == Phase::playing) {
+        const PracticeStep& s = step(stepIndex_);
         const PracticePausePoint p =
-            PracticePausePoint::fromStep(step(stepIndex_), stagePlayedMs());
+            PracticePausePoint::atMeasure(s, soundingMeasure(s, stagePlayedMs()));
+        resumeMeasure_ = p.measure(s);
         stepPlayedMs_ = p.offsetMs;
         playedFloorMs_ = p.offsetMs;
         setMeasures(p.measuresLeft, false);
@@ -524,7 +536,7 @@ Async TrainerRun::startPracticeResumeCountIn(Phase into, RequestGuard::Ticket ti
     setPosition(index, Phase::countIn, into);
     setBpm(tempo);
     setMeasures(measuresLeft_, false);
-    const int fromMeasure = into == Phase::playing ? step(index).measures - measuresLeft_ : 0;
+    const int fromMeasure = into == Phase::playing ? resumeMeasure_ : 0;
     const Completion started = startStep(
         countInSegment(index, into, fromMeasure), ticket, into, countInMs(home_.beats(), tempo),
         [this, ticket, index, into] { finishPracticeResumeCountIn(ticket, index, into); });
@@ -573,12 +585,13 @@ Async TrainerRun::playPracticeRemainder(RequestGuard::Ticket ticket) {
     if (!ticket.current() || !planActive() || home_.paused())
         co_return;
     const int index = stepIndex_;
-    const PracticePausePoint p = PracticePausePoint::fromStep(step(index), stepPlayedMs_);
+    // The measure the pause kept, not one read back from its rounded offset.
+    const PracticePausePoint p = PracticePausePoint::atMeasure(step(index), resumeMeasure_);
     setBpm(step(index).bpm);
     setMeasures(p.measuresLeft, false);
     stepPlayedMs_ = p.offsetMs;
     playedFloorMs_ = p.offsetMs;
-    const int fromMeasure = step(index).measures - p.measuresLeft;
+    const int fromMeasure = p.measure(step(index));
     const Completion started = startStep(stageSegment(index, fromMeasure, false), ticket,
                                          std::nullopt, p.remainingMs, [this, ticket, index] {
                                              if (ticket.current())
@@ -615,21 +628,21 @@ Async TrainerRun::restartStageAudioAsync(RequestGuard::Ticket ticket) {
         feedAhead();
         co_return;
     }
-    // The new sound takes over from the next measure on, lying on the stage's measures:
-    // no measure starts again and the stage keeps its length.
+    // The new sound takes over at the next beat: the rest of the stage from the sounding
+    // measure's bar line, laid on the old one measure for measure, so the pulse goes on
+    // and the stage keeps its length.
     const int index = stepIndex_;
     const PracticeStep& s = step(index);
-    const int sounding = int(std::floor(double(stagePlayedMs()) / measureMs(s)));
-    const int from = std::clamp(sounding, 0, s.measures - 1) + 1;
-    if (from >= s.measures) {
-        feedAhead(); // the last measure sounds: only what follows changes
-        co_return;
-    }
-    Segment next = stageSegment(index, from, true);
-    next.tag = nextTag_++;
     const Segment was = *current_;
+    const int sounding = std::max(soundingMeasure(s, stagePlayedMs()), was.fromMeasure);
+    // Nothing is handed ahead meanwhile: it would be laid after the old sound's end, which
+    // the new one moves.
+    replacing_ = true;
+    const ClearOnExit replaced{home_.lifeTicket(), [this] { replacing_ = false; }};
+    Segment next = stageSegment(index, sounding, true);
+    next.tag = nextTag_++;
     const qint64 offsetFrames =
-        qint64(from - was.fromMeasure) * ClickSynth::samplesPerMeasure(home_.beats(), s.bpm);
+        qint64(sounding - was.fromMeasure) * ClickSynth::samplesPerMeasure(home_.beats(), s.bpm);
     const Completion placed = home_.engine().replaceAligned({partFor(next)}, was.tag, offsetFrames);
     co_await placed;
     if (placed.failed()) {
@@ -638,9 +651,16 @@ Async TrainerRun::restartStageAudioAsync(RequestGuard::Ticket ticket) {
     }
     if (!stillCurrent(ticket, index, std::nullopt) || !current_ || current_->tag != was.tag)
         co_return;
+    replacing_ = false;
+    if (!home_.engine().heardMicrosSince(next.tag)) {
+        // The stage's end was already on its way to the output: only what follows changes.
+        replanAhead_ = true;
+        feedAhead();
+        co_return;
+    }
     // Only now that the new sound is placed does the stage count from it.
     current_ = next;
-    stepPlayedMs_ = ClickSynth::nearest(from * measureMs(s));
+    stepPlayedMs_ = ClickSynth::nearest(sounding * measureMs(s));
     playedFloorMs_ = 0;
     armStepTimer(stageMs(s) - stepPlayedMs_, [this, ticket, index] {
         if (ticket.current())
@@ -660,8 +680,7 @@ void TrainerRun::tick() {
     const qint64 left = plan_->totalDuration().count() - completedStepsMs_ - played;
     setRemaining(int(std::max<qint64>((left + 999) / 1000, 0)));
     if (phase_ == Phase::playing) {
-        const int measuresLeft =
-            std::clamp(s.measures - int(std::floor(double(played) / measureMs(s))), 1, s.measures);
+        const int measuresLeft = s.measures - soundingMeasure(s, played);
         setMeasures(measuresLeft, measuresLeft == 1 && stepIndex_ + 1 < stageCount());
     }
     feedAhead();

@@ -96,7 +96,7 @@ public:
     Q_INVOKABLE void stopPractice();
     // The next resume plays a count-in even with the count-in switched off.
     void requestCountInOnResume() { countInOnResume_ = true; }
-    // Re-plans the running stage with the current sound settings, from its next measure.
+    // Re-plans the running stage with the current sound settings, from its next beat.
     void restartStageAudio();
     // The trainer's half of a frame: progress values, and the sound handed ahead.
     void tick();
@@ -215,12 +215,17 @@ private:
     qint64 stepPlayedMs_ = 0;
     // Before its sound is heard the current step counts as played up to here.
     qint64 playedFloorMs_ = 0;
+    // The measure of the current stage that a pause interrupted: a resume plays it again
+    // from its first beat.
+    int resumeMeasure_ = 0;
     bool countInOnResume_ = false;
     TimerHandle stepTimer_;
     // The sound taken as current, and what has been handed to the engine after it.
     std::optional<Segment> current_;
     std::deque<Segment> ahead_;
     bool appending_ = false;
+    // A live sound change is moving the sounding stage's sound.
+    bool replacing_ = false;
     // Set when what was handed ahead is dropped: the next feed plans it again at once.
     bool replanAhead_ = false;
     // Changes whenever what was handed ahead is dropped, so a late append is not taken.

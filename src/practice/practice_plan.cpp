@@ -48,13 +48,22 @@ PracticePlan::PracticePlan(std::vector<PracticeStep> steps)
                              [](auto sum, const PracticeStep& s) { return sum + s.duration; })) {}
 
 PracticePausePoint PracticePausePoint::fromStep(const PracticeStep& step, qint64 playedMs) {
+    const int measures = std::max(1, step.measures);
+    const double measureMs = double(step.duration.count()) / measures;
+    const double sounding = measureMs > 0 ? std::floor(double(playedMs) / measureMs) : 0.0;
+    return atMeasure(step, int(std::clamp(sounding, 0.0, double(measures - 1))));
+}
+
+PracticePausePoint PracticePausePoint::atMeasure(const PracticeStep& step, int measure) {
     const qint64 stageMs = step.duration.count();
     const int measures = std::max(1, step.measures);
-    const double measureMs = double(stageMs) / measures;
-    const double sounding = measureMs > 0 ? std::floor(double(playedMs) / measureMs) : 0.0;
-    const int done = int(std::clamp(sounding, 0.0, double(measures - 1)));
-    const qint64 offset = nearest(done * measureMs);
+    const int done = std::clamp(measure, 0, measures - 1);
+    const qint64 offset = nearest(done * (double(stageMs) / measures));
     return {int(offset), int(std::max<qint64>(1, stageMs - offset)), measures - done};
+}
+
+int PracticePausePoint::measure(const PracticeStep& step) const {
+    return std::max(1, step.measures) - measuresLeft;
 }
 
 } // namespace pv

@@ -27,6 +27,12 @@ struct PracticePausePoint {
     // `playedMs` is the time already played in the stage; values outside the stage give
     // its first or its last measure.
     static PracticePausePoint fromStep(const PracticeStep& step, qint64 playedMs);
+    // The start of measure `measure` (0-based, clamped to the stage). A pause keeps the
+    // measure itself: its start in whole milliseconds may lie a fraction before the true
+    // bar line, so reading the measure back from that offset could give the one before.
+    static PracticePausePoint atMeasure(const PracticeStep& step, int measure);
+    // The 0-based measure this point resumes at.
+    int measure(const PracticeStep& step) const;
 
     bool operator==(const PracticePausePoint&) const = default;
 };

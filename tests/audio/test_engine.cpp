@@ -322,17 +322,29 @@ private slots:
         QCOMPARE(r.audio.globalVolume, 0.0);
     }
 
-    void initFailureIsQuiet() {
+    // Without any output the init says so, and from then on everything plays silently in
+    // time: the play position moves on the engine's own clock, so the beat and the
+    // trainer's stages go on, and nothing more reaches the device that failed.
+    void withoutOutputEverythingPlaysSilentlyInTime() {
         Rig r;
         r.audio.initialised = false;
         r.audio.failInitialise = true;
         Completion init = r.engine.init();
         QVERIFY(init.failed());
-        // Playing on without an output fails quietly in the completion, never by throwing.
-        r.audio.failLoadWith = "The audio engine is not initialised";
-        Completion started = r.engine.start(measure());
-        r.time.advance(100ms);
-        QVERIFY(started.failed());
+        QVERIFY(r.engine.outputMissing());
+        Completion started = r.engine.start(measure(120));
+        r.time.advance(1250ms);
+        QVERIFY(started.isDone() && !started.failed());
+        QVERIFY(r.engine.hasMainVoice());
+        QCOMPARE(r.engine.playPosition().bpm, 120);
+        QVERIFY(std::abs(r.engine.playPosition().micros - 1'250'000) < 20'000);
+        Completion tuned = r.engine.playTuner(ClickSynth::encodeWav(Samples(441, 0.1)));
+        r.time.runDue();
+        QVERIFY(tuned.isDone() && !tuned.failed());
+        QVERIFY(r.audio.log.isEmpty());
+        r.engine.stop();
+        r.time.runDue();
+        QVERIFY(!r.engine.hasMainVoice());
     }
 };
 

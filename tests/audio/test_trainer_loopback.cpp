@@ -28,13 +28,14 @@ struct TrainerHome : HomeWorld {
     // The frame at which the trainer's stage or phase last changed.
     QList<std::pair<qint64, QString>> moves;
 
-    explicit TrainerHome(bool countIn = true, bool sustain = true) {
+    explicit TrainerHome(bool countIn = true, bool sustain = true, int endBpm = 110,
+                         double smoothness = 0.0) {
         store.values.setBool("countInEnabled", countIn);
         store.values.setBool("practiceEndSustain", sustain);
         store.values.setInt("practiceMinutes", 1);
         store.values.setInt("practiceStartBpm", 100);
-        store.values.setInt("practiceEndBpm", 110);
-        store.values.setDouble("smoothness", 0.0);
+        store.values.setInt("practiceEndBpm", endBpm);
+        store.values.setDouble("smoothness", smoothness);
         home.initState();
         if (!audio.isInitialised())
             qFatal("OpenAL loopback rendering is not available");
@@ -259,37 +260,172 @@ private slots:
         QCOMPARE(onsetsBetween(r.mix, resumedAt, r.frame()), x.clicks);
     }
 
-    // A voice volume changed mid-measure reaches the running stage from its next measure:
-    // the pulse and the stage's length stay as they were, the measures after the change
-    // and the next stage carry the new sound, and no measure starts again.
-    void liveSoundChangeTakesTheNextMeasure() {
+    // A voice volume changed mid-measure reaches the running stage at its next beat, as on
+    // the metronome tab: the pulse and the stage's length stay as they were, everything
+    // after the change carries the new sound, and nothing starts again. In the stage's last
+    // measure too, not only from the next stage on.
+    void liveSoundChangeTakesTheNextBeat_data() {
+        QTest::addColumn<int>("changeAtMs");
+        QTest::addRow("measure 4 of 13") << 8'500;   // beat 3 of 7.2 s .. 9.6 s
+        QTest::addRow("last measure") << 30'000;     // beat 3 of 28.8 s .. 31.2 s
+        QTest::addRow("last beat of a measure") << 9'200; // no beat left before the bar line
+    }
+    void liveSoundChangeTakesTheNextBeat() {
+        QFETCH(int, changeAtMs);
         TrainerHome r;
         r.act([&] { r.trainer.startPractice(); });
-        r.play(8'500); // in measure 4 of 13 (7.2 s .. 9.6 s)
-        const int remainingBefore = r.trainer.remainingSeconds();
-        r.act([&] { r.home.editors()->setVoiceVolume(Editors::AccentVoice, 0.5); });
+        r.play(changeAtMs);
+        const qint64 changedAt = r.frame();
+        r.act([&] { r.home.editors()->setVoiceVolume(Editors::NormalVoice, 0.5); });
         r.play(40'000);
-        QVERIFY(r.trainer.remainingSeconds() < remainingBefore);
 
         Expected x;
         x.stage(100, 13).countIn(110).stage(110, 3);
-        const QList<qint64> heard = onsets(r.mix);
-        QCOMPARE(heard.mid(0, x.clicks.size()), x.clicks);
+        QCOMPARE(onsets(r.mix).mid(0, x.clicks.size()), x.clicks);
 
-        const qint64 n = Expected::measure(100);
-        const std::vector<float> before = decoded(ClickSynth::buildStepWav(
+        // The old sound up to a beat, the new one from there, both on the stage's grid.
+        const auto stageWith = [&](double normalVolume) {
+            MeasureSound s = r.sound(100);
+            s.normalVolume = normalVolume;
+            return decoded(ClickSynth::buildStepWav(s, 13));
+        };
+        const std::vector<float> before = stageWith(1.0);
+        const std::vector<float> after = stageWith(0.5);
+        const qint64 stageEnd = x.seams[1];
+        const qint64 beat = Expected::measure(100) / beatsPerMeasure;
+        qint64 takeover = -1;
+        for (qint64 b = 0; b < stageEnd; b += beat)
+            if (worstDifference(r.mix, b, before, b, beat) > 1e-4f) {
+                takeover = b;
+                break;
+            }
+        QVERIFY(takeover > changedAt);
+        // The 150 ms the change waits for more changes, the sound already on its way to the
+        // output (at most a quarter second here), then the next beat.
+        QVERIFY2(takeover - changedAt <= (150 + 250) * 441 / 10 + beat,
+                 qPrintable(QString::number(takeover - changedAt)));
+        QVERIFY(worstDifference(r.mix, takeover, after, takeover, stageEnd - takeover) < 1e-4f);
+        const std::vector<float> next = decoded(ClickSynth::buildStepWav(
             [&] {
-                MeasureSound s = r.sound(100);
-                s.accentVolume = 1.0;
+                MeasureSound s = r.sound(110);
+                s.normalVolume = 0.5;
                 return s;
             }(),
-            4));
-        QVERIFY(worstDifference(r.mix, 0, before, 0, 4 * n) < 1e-4f);
-        const std::vector<float> after = decoded(ClickSynth::buildStepWav(r.sound(100), 9));
-        QVERIFY(worstDifference(r.mix, 4 * n, after, 0, 9 * n) < 1e-4f);
-        const qint64 nextStage = x.seams[2];
-        const std::vector<float> next = decoded(ClickSynth::buildStepWav(r.sound(110), 2));
-        QVERIFY(worstDifference(r.mix, nextStage, next, 0, 2 * Expected::measure(110)) < 1e-4f);
+            2));
+        QVERIFY(worstDifference(r.mix, x.seams[2], next, 0, 2 * Expected::measure(110)) < 1e-4f);
+    }
+
+    // Pause and resume at every beat of every measure of stages whose measures last a
+    // fraction of a millisecond more than their rounded bar lines: the interrupted measure
+    // plays again from its first beat (after a count-in when one is due), no finished one
+    // comes back, nothing sounds while paused, and the stage ends on its planned sample. A
+    // pause right after a resume keeps the same measure.
+    void resumeReplaysTheInterruptedMeasure_data() {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<bool>("countIn");
+        QTest::addColumn<bool>("twice");
+        // 100 -> 120 BPM in a minute at +6: 100, 106, 112, 118, 120; 5 measures each,
+        // 2264.15 ms at 106 and 2142.86 ms at 112.
+        for (int stage : {1, 2})
+            for (bool countIn : {true, false})
+                for (bool twice : {false, true})
+                    QTest::addRow("stage %d, %s, %s", stage + 1,
+                                  countIn ? "count-in" : "no count-in", twice ? "twice" : "once")
+                        << stage << countIn << twice;
+    }
+    void resumeReplaysTheInterruptedMeasure() {
+        QFETCH(int, stage);
+        QFETCH(bool, countIn);
+        QFETCH(bool, twice);
+        TrainerHome r(countIn, true, 120, 0.5);
+        const std::vector<PracticeStep> steps = buildPlan(r.home.settings()).steps();
+        QCOMPARE(steps.size(), size_t(5));
+        const PracticeStep& s = steps[size_t(stage)];
+        const qint64 measure = Expected::measure(s.bpm);
+        const qint64 beat = measure / beatsPerMeasure;
+        const qint64 countInFrames =
+            countIn ? ClickSynth::wavFrames(ClickSynth::buildCountInWav(beatsPerMeasure, s.bpm)) : 0;
+
+        // Where the stage's sound begins; the run reaches it as planned.
+        r.act([&] { r.trainer.startPractice(); });
+        Expected plan;
+        for (int i = 0; i < stage; ++i) {
+            plan.stage(steps[size_t(i)].bpm, steps[size_t(i)].measures);
+            if (countIn)
+                plan.countIn(steps[size_t(i + 1)].bpm);
+        }
+        qint64 measureStart = plan.at; // of the measure that sounds from its first beat
+        qint64 lastResume = -1;        // none yet: the stage sounds as planned
+        int sounding = 0;              // the measure that starts at measureStart
+        // What sounds from `resumedAt` up to `until`: the count-in, then the stage from the
+        // measure that was interrupted.
+        const auto heardFrom = [&](qint64 resumedAt, qint64 until) {
+            Expected x;
+            x.at = resumedAt;
+            if (countIn && lastResume >= 0)
+                x.countIn(s.bpm);
+            x.stage(s.bpm, s.measures - sounding);
+            QList<qint64> want;
+            for (qint64 click : x.clicks)
+                if (click < until)
+                    want << click;
+            return want;
+        };
+        // Plays on to `frame`, checks what sounded since the last resume, then pauses in
+        // measure `m` and resumes 300 ms later.
+        const auto pauseAt = [&](qint64 frame, int m) {
+            r.playUntilFrame(frame);
+            const qint64 from = lastResume >= 0 ? lastResume : plan.at;
+            const QList<qint64> heard = onsetsBetween(r.mix, from, r.frame());
+            const QList<qint64> want = heardFrom(from, r.frame());
+            const auto text = [from](const QList<qint64>& clicks) {
+                QStringList shown;
+                for (qint64 c : clicks)
+                    shown << QString::number(c - from);
+                return shown.join(u' ');
+            };
+            QVERIFY2(heard == want, qPrintable(QStringLiteral("pausing in measure %1 at +%2: heard %3, "
+                                                              "wanted %4")
+                                                   .arg(m + 1)
+                                                   .arg(r.frame() - from)
+                                                   .arg(text(heard), text(want))));
+            sounding = m;
+            r.act([&] { r.trainer.togglePause(); });
+            QVERIFY(r.home.paused());
+            const qint64 pausedAt = r.frame();
+            r.play(300);
+            // Nothing sounds while paused (a click cut at the pause may still ring out).
+            QVERIFY(onsetsBetween(r.mix, pausedAt + 2205, r.frame()).isEmpty());
+            r.act([&] { r.trainer.togglePause(); });
+            QVERIFY(!r.home.paused());
+            QCOMPARE(r.trainer.measuresLeft(), s.measures - m);
+            lastResume = r.frame();
+            measureStart = lastResume + countInFrames;
+        };
+        for (int m = 0; m < s.measures; ++m) {
+            for (int b = 0; b < beatsPerMeasure; ++b) {
+                pauseAt(measureStart + (m - sounding) * measure + b * beat + beat / 3, m);
+                if (twice)
+                    pauseAt(lastResume + 4410, m); // 100 ms after the resume
+                if (QTest::currentTestFailed())
+                    return;
+            }
+        }
+        // The last measure, once more in full, and the stage ends on its planned sample:
+        // the next stage's count-in (or the stage) begins right after it.
+        const qint64 resumedAt = lastResume;
+        const qint64 stageEnd = measureStart + measure;
+        r.playUntilFrame(stageEnd + 2 * Expected::measure(steps[size_t(stage + 1)].bpm));
+        Expected x;
+        x.at = resumedAt;
+        if (countIn)
+            x.countIn(s.bpm);
+        x.stage(s.bpm, 1);
+        QCOMPARE(x.at, stageEnd);
+        if (countIn)
+            x.countIn(steps[size_t(stage + 1)].bpm);
+        x.stage(steps[size_t(stage + 1)].bpm, 1);
+        QCOMPARE(onsetsBetween(r.mix, resumedAt, x.at), x.clicks);
     }
 
     // A stop and a new start within one frame: the first run's continuations (its awaited

@@ -3,6 +3,9 @@
 #include "home/editors.h"
 #include "home_rig.h"
 
+#include "l10n/app_localizations.h"
+
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -405,8 +408,15 @@ private slots:
         QCOMPARE(r.home.bpm(), 96);
 
         r.editors.savePreset(true, 0);
-        QCOMPARE(r.editors.trainerPresets().at(0).toMap().value("label"),
-                 QStringLiteral("60 → 120 BPM · minutesValue"));
+        {
+            // In words, as the panel shows it: the minutes fill their message's parameter.
+            const auto english = AppLocalizations::load(QStringLiteral("en"));
+            QVERIFY(english);
+            QCoreApplication::installTranslator(english->translator());
+            const QString label = r.editors.trainerPresets().at(0).toMap().value("label").toString();
+            QCoreApplication::removeTranslator(english->translator());
+            QCOMPARE(label, QStringLiteral("60 → 120 BPM · 5 min"));
+        }
         r.store.written.clear();
         r.editors.deletePreset(false, 2);
         QCOMPARE(r.store.written, QStringList({"metroPresets", "trainerPresets"}));

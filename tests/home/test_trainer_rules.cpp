@@ -120,6 +120,37 @@ private slots:
         QVERIFY(r.home.playing() && trainer.stepTimerPending());
         QCOMPARE(trainer.measuresLeft(), trainer.stageMeasures());
     }
+
+    // With no sound output at all the home says so, and a run is never paused for it: the
+    // stages, the count-ins and the beat go on in time, silently, as the metronome's does.
+    void withoutSoundOutputTheRunGoesOnSilently() {
+        HomeRig r(
+            [](MemoryStore& s) {
+                trainerRange(s, 1, 100, 110);
+                s.setDouble("smoothness", 0.0); // 13 measures at 100, count-in, 14 at 110
+            },
+            false);
+        r.audio.initialised = false;
+        r.audio.failInitialise = true;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No sound output"));
+        r.home.initState();
+        QVERIFY(r.home.soundOutputMissing());
+        TrainerRun& trainer = *r.home.trainer();
+        trainer.startPractice();
+        r.time.runDue();
+        QVERIFY(trainer.planActive() && r.home.playing());
+        QVERIFY(r.wakeLock.isEnabled());
+        r.frameAfter(2'500ms);
+        QCOMPARE(r.transport.currentBeat(), 0); // the second measure's downbeat
+        QCOMPARE(trainer.measuresLeft(), 12);
+        r.frameAfter(29'000ms); // 31.5 s: in the count-in before 110
+        QVERIFY(trainer.banner() && !r.home.paused());
+        QCOMPARE(trainer.stepIndex(), 1);
+        r.frameAfter(3'000ms);
+        QCOMPARE(trainer.phase(), TrainerRun::Phase::playing);
+        QCOMPARE(r.home.bpm(), 110);
+        QVERIFY(r.audio.log.isEmpty()); // nothing reached the output that failed
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTrainerRules)

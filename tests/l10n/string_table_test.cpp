@@ -120,7 +120,7 @@ private slots:
     // The C++ key list (and with it every typed accessor) and the English table name the
     // same keys, and the plural messages are the same ones.
     void keyListMatchesEnglishTable() {
-        QCOMPARE(AppLocalizations::keys().size(), 183);
+        QCOMPARE(AppLocalizations::keys().size(), 184);
         QStringList keys = AppLocalizations::keys();
         keys.sort();
         QCOMPARE(keys, english_.messages.keys());
@@ -213,6 +213,37 @@ private slots:
         }
         for (const auto& [key, same] : kSameTextKeys)
             QVERIFY2(table->text(key) == table->text(same), qPrintable(key));
+    }
+
+    void everyTextFormatsWhole_data() { localeFile_data(); }
+
+    // Every text of every table, filled as the program fills it (its parameters with sample
+    // values, a plural message with a count), keeps no placeholder: a "%1" left in a
+    // preset's label or a "%n" in a message filled by position shows up here.
+    void everyTextFormatsWhole() {
+        QFETCH(QString, locale);
+        const auto table = AppLocalizations::load(locale);
+        QVERIFY(table);
+        static const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
+        const QStringList samples{u"7"_qs, u"Sample"_qs, u"4:31"_qs, u"12"_qs, u"3"_qs};
+        QStringList problems;
+        for (const QString& key : AppLocalizations::keys()) {
+            QStringList filled;
+            if (AppLocalizations::pluralKeys().contains(key)) {
+                for (int n : {0, 1, 2, 5, 21})
+                    filled << table->plural(key, n);
+            } else {
+                QString text = table->text(key);
+                const QStringList params = parametersOf(text);
+                for (qsizetype i = 0; i < params.size(); ++i)
+                    text = text.arg(samples[i % samples.size()]);
+                filled << text;
+            }
+            for (const QString& text : filled)
+                if (text.contains(placeholder))
+                    problems << key + u": "_qs + text;
+        }
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
     void pluralCountShown_data() { localeFile_data(); }

@@ -157,6 +157,42 @@ private slots:
         QVERIFY(!only->property("checked").toBool());
     }
 
+    // A language switch translates the click-sound selectors and leaves each on the sound
+    // that is stored and heard, also when the drawer opens again.
+    void soundSelectorsKeepTheirSoundsAcrossALanguageSwitch() {
+        MainWindow w;
+        QVERIFY(w.window);
+        QVERIFY(QTest::qWaitForWindowExposed(w.window));
+        QVERIFY(w.openDrawer());
+        Editors* editors = w.rig.home.editors();
+        editors->setTimbre(Editors::AccentVoice, 3);
+        editors->setTimbre(Editors::NormalVoice, 1);
+        editors->setTimbre(Editors::SubVoice, 2);
+        const auto shown = [&w] {
+            QStringList texts;
+            for (QQuickItem* i : w.descendants(w.inDrawer("timbreSelectors")))
+                if (i->objectName() == QLatin1String("timbreSelector"))
+                    texts << i->property("displayText").toString();
+            return texts;
+        };
+        const auto stored = [editors](QList<int> indices) {
+            QStringList texts;
+            for (int i : indices)
+                texts << qtTrId(qPrintable(editors->timbreKeys()[i]));
+            return texts;
+        };
+        QCOMPARE(shown(), stored({3, 1, 2}));
+        const QStringList english = shown();
+
+        QVERIFY(!w.rig.home.setLocaleOverride(QStringLiteral("de")).failed());
+        QTRY_VERIFY(shown() != english);
+        QCOMPARE(shown(), stored({3, 1, 2}));
+        QTest::mouseClick(w.window, Qt::LeftButton, {}, QPoint(60, 400)); // closes, keeping
+        QVERIFY(w.drawerGone());
+        QVERIFY(w.openDrawer());
+        QCOMPARE(shown(), stored({3, 1, 2}));
+    }
+
     // Esc undoes, a tap outside and the user guide keep; the keyboard is back on the home
     // screen afterwards, or on the guide.
     void drawerClosesAsAsked_data() {

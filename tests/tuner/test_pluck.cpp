@@ -7,6 +7,54 @@
 using namespace pv;
 using namespace pv::ClickSynth;
 
+namespace {
+
+// The strongest frequency near `expected` over one second of the tone's steady part: the
+// peak of its Hann-windowed spectrum, found on a grid a quarter of a bin wide and then by
+// golden-section search. Decay and fades do not move the peak of a single partial.
+double measuredFrequency(const Samples& tone, double expected) {
+    const qint64 from = sampleRate / 5; // past the attack
+    const qint64 count = std::min<qint64>(sampleRate, qint64(tone.size()) - pluckFadeOut - from);
+    std::vector<double> windowed(static_cast<size_t>(count));
+    for (qint64 k = 0; k < count; ++k)
+        windowed[size_t(k)] =
+            tone[size_t(from + k)] * (0.5 - 0.5 * std::cos(twoPi * double(k) / double(count)));
+    const auto magnitude = [&](double f) {
+        // The spectrum at f, with the phasor turned by a rotation per sample.
+        const double step = twoPi * f / sampleRate;
+        const double c = std::cos(step), s = std::sin(step);
+        double re = 1, im = 0, sumRe = 0, sumIm = 0;
+        for (double x : windowed) {
+            sumRe += x * re;
+            sumIm -= x * im;
+            const double r = re * c - im * s;
+            im = re * s + im * c;
+            re = r;
+        }
+        return std::hypot(sumRe, sumIm);
+    };
+    const double span = expected * (std::exp2(20.0 / 1200) - 1); // ±20 cents
+    const double grid = 0.25 * sampleRate / double(count);
+    double best = expected, bestMagnitude = 0;
+    for (double f = expected - span; f <= expected + span; f += grid)
+        if (const double m = magnitude(f); m > bestMagnitude) {
+            best = f;
+            bestMagnitude = m;
+        }
+    double lo = best - grid, hi = best + grid;
+    const double golden = (std::sqrt(5.0) - 1) / 2;
+    while (hi - lo > expected * 1e-6) {
+        const double a = hi - golden * (hi - lo), b = lo + golden * (hi - lo);
+        if (magnitude(a) < magnitude(b))
+            lo = a;
+        else
+            hi = b;
+    }
+    return (lo + hi) / 2;
+}
+
+} // namespace
+
 class TestPluck : public QObject {
     Q_OBJECT
 private slots:
@@ -25,6 +73,40 @@ private slots:
         QFETCH(double, frequency);
         QFETCH(int, length);
         QCOMPARE(pluckDelayLength(frequency), length);
+    }
+
+    // Every string of every tuning, at every concert pitch, sounds at the pitch the page reads
+    // out: a loop that rounded the period to whole samples, or lost half a sample to the
+    // average, went sharp by up to 13 cents.
+    void pitchMatchesReadout_data() {
+        QTest::addColumn<int>("instrument");
+        QTest::addColumn<int>("note");
+        for (TunerInstrument instrument : allInstruments) {
+            QList<int> notes;
+            for (const StringCountTunings& count : tuningsByInstrument(instrument))
+                for (const Tuning& tuning : count.tunings)
+                    for (int note : tuning.midiNotes)
+                        if (!notes.contains(note))
+                            notes.append(note);
+            for (int note : notes)
+                QTest::addRow("%s %s", qPrintable(instrumentName(instrument)),
+                              qPrintable(noteName(note)))
+                    << int(instrument) << note;
+        }
+    }
+    void pitchMatchesReadout() {
+        QFETCH(int, instrument);
+        QFETCH(int, note);
+        const PluckParameters p = pluckParameters(TunerInstrument(instrument));
+        for (int ref : refPitchChoices) {
+            const double expected = freqOf(note, ref);
+            const Samples tone = renderPluck(p.brightness, p.seconds, p.decaySeconds, expected);
+            const double cents = 1200 * std::log2(measuredFrequency(tone, expected) / expected);
+            QVERIFY2(std::abs(cents) <= 0.5, qPrintable(QStringLiteral("%1 at A4 = %2 Hz: %3 cents")
+                                                            .arg(noteName(note))
+                                                            .arg(ref)
+                                                            .arg(cents, 0, 'f', 3)));
+        }
     }
 
     // The same parameters give the same bytes on every call: the noise is seeded.

@@ -45,6 +45,11 @@
         <source>Paused · press resume to start a new measure</source>
         <translation>일시정지됨 · 재개하면 새 마디부터 시작합니다</translation>
     </message>
+    <message id="noSoundOutputNotice">
+        <source>No sound output found: check the sound server or sound card, then restart Pulvano.</source>
+        <extracomment>One line over both tabs when no sound output could be opened: the metronome and the trainer keep time silently.</extracomment>
+        <translation>소리 출력 장치를 찾을 수 없습니다. 사운드 서버나 사운드 카드를 확인한 뒤 Pulvano를 다시 시작하세요.</translation>
+    </message>
     <message id="keyboardHint">
         <source>Space: play/stop · Esc: stop · ↑↓: BPM</source>
         <extracomment>Keep the key names Space and Esc as printed on keyboards in your language; keep the arrows.</extracomment>

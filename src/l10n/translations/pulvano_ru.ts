@@ -45,6 +45,11 @@
         <source>Paused · press resume to start a new measure</source>
         <translation>Пауза · нажмите «Продолжить», чтобы начать новый такт</translation>
     </message>
+    <message id="noSoundOutputNotice">
+        <source>No sound output found: check the sound server or sound card, then restart Pulvano.</source>
+        <extracomment>One line over both tabs when no sound output could be opened: the metronome and the trainer keep time silently.</extracomment>
+        <translation>Звуковой выход не найден: проверьте звуковой сервер или звуковую карту и перезапустите Pulvano.</translation>
+    </message>
     <message id="keyboardHint">
         <source>Space: play/stop · Esc: stop · ↑↓: BPM</source>
         <extracomment>Keep the key names Space and Esc as printed on keyboards in your language; keep the arrows.</extracomment>

@@ -45,6 +45,11 @@
         <source>Paused · press resume to start a new measure</source>
         <translation>已暂停 · 点击“继续”从新的小节开始</translation>
     </message>
+    <message id="noSoundOutputNotice">
+        <source>No sound output found: check the sound server or sound card, then restart Pulvano.</source>
+        <extracomment>One line over both tabs when no sound output could be opened: the metronome and the trainer keep time silently.</extracomment>
+        <translation>未找到声音输出：请检查声音服务器或声卡，然后重新启动 Pulvano。</translation>
+    </message>
     <message id="keyboardHint">
         <source>Space: play/stop · Esc: stop · ↑↓: BPM</source>
         <extracomment>Keep the key names Space and Esc as printed on keyboards in your language; keep the arrows.</extracomment>

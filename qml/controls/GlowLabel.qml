@@ -28,7 +28,9 @@ Item {
         y: -reach
         width: label.implicitWidth + 2 * reach
         height: label.implicitHeight + 2 * reach
-        layer.enabled: true
+        // Only while shown: a layer is not redrawn while hidden, so an image kept over a
+        // hidden spell could show the colour from before it.
+        layer.enabled: visible
 
         Repeater {
             model: 20

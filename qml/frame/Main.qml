@@ -46,8 +46,37 @@ ApplicationWindow {
             onOptionsRequested: window.openOptions()
         }
 
-        TabPages {
+        // Without any sound output the metronome and the trainer keep time silently; this
+        // line says so over both tabs, and what to check.
+        Rectangle {
+            id: soundNotice
+            objectName: "soundNotice"
             anchors.top: topRow.bottom
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width - 24
+            height: visible ? noticeText.implicitHeight + 12 : 0
+            visible: window.home.soundOutputMissing
+            radius: 8
+            color: Theme.containerHigh
+            border.color: Theme.warning
+            border.width: 1
+
+            Label {
+                id: noticeText
+                anchors.verticalCenter: parent.verticalCenter
+                x: 12
+                width: parent.width - 24
+                text: qsTrId("noSoundOutputNotice")
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: 12
+                color: Theme.textOnSurface
+            }
+        }
+
+        TabPages {
+            anchors.top: soundNotice.bottom
+            anchors.topMargin: soundNotice.visible ? 4 : 0
             anchors.bottom: bottomBar.top
             width: parent.width
             home: window.home

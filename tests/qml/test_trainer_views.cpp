@@ -22,6 +22,7 @@ Q_IMPORT_QML_PLUGIN(Pulvano_WidgetsPlugin)
 
 using namespace pv;
 using namespace pv::test;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -338,6 +339,56 @@ private slots:
         QVERIFY(s.item("activeTrainer")->isVisible());
         s.rig.home.trainer()->end();
         QVERIFY(s.item("practiceSettings")->isVisible());
+    }
+
+    // A run that ends in a count-in hides the trainer while its number is orange; the next
+    // run's number is cyan, and so is its glow, which is drawn once and kept while the
+    // number stays the same.
+    void tempoGlowTakesTheColourOfTheNextRun() {
+        Screen s(QStringLiteral("trainer/PracticeTab.qml"), 640, [](HomeRig& rig) {
+            rig.home.updateSetting([](HomeSettings& settings) {
+                settings.practiceMinutes = 1;
+                settings.practiceRange = {100, 110};
+                settings.smoothness = 0; // 13 measures at 100, a count-in, 14 at 110
+            });
+        });
+        QVERIFY(s.view);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        qobject_cast<QQuickItem*>(s.view.get())->setHeight(780); // the tab scrolls: a height to show
+        TrainerRun& trainer = *s.rig.home.trainer();
+        QQuickItem* number = s.item("tempoNumber");
+        // Pixels around the number whose colour leans to the count-in's orange, and those of
+        // a dim cyan: the glow outside the digits.
+        const auto pixels = [&](bool orange) {
+            s.window.grabWindow(); // layers settle on the first frame
+            const QImage shot = s.window.grabWindow();
+            const QRectF box = number->mapRectToScene(QRectF(-6, -6, number->width() + 12,
+                                                             number->height() + 12));
+            int count = 0;
+            for (int y = int(box.top()); y < int(box.bottom()); ++y)
+                for (int x = int(box.left()); x < int(box.right()); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    count += orange ? c.red() - c.blue() > 24 && c.red() > c.green()
+                                    : c.blue() - c.red() > 24 && c.green() - c.red() > 24 &&
+                                          c.blue() < 160;
+                }
+            return count;
+        };
+        trainer.startPractice();
+        s.rig.time.runDue();
+        s.rig.frameAfter(31'500ms);
+        QVERIFY(trainer.banner());
+        QVERIFY(pixels(true) > 0);
+        trainer.stopPractice();
+        s.rig.time.runDue();
+        QVERIFY(!s.item("activeTrainer")->isVisible());
+        s.window.grabWindow(); // a frame with the trainer hidden
+        trainer.startPractice();
+        s.rig.time.runDue();
+        s.rig.frameAfter(100ms);
+        QVERIFY(!trainer.banner());
+        QCOMPARE(pixels(true), 0);
+        QVERIFY(pixels(false) > 50);
     }
 
     // The home frame: a tap on a label stops a playing metronome and switches; during a

@@ -438,6 +438,7 @@ def analyse_timing(samples, starts):
 # each menu opens just above its button. Points inside the window.
 EDITOR_BUTTONS = {"volume": (246, 744), "meter": (320, 744), "presets": (394, 744)}
 MASTER_SLIDER_LOW = (140, 464)
+WEAK_SLIDER_HALF = (246, 616)
 SWING_SWITCH = (596, 40)
 FIRST_PRESET_SAVE = (479, 462)
 FIRST_PRESET_DELETE = (523, 462)
@@ -556,7 +557,9 @@ def trainer_timeline(stages, beats, sustain_until):
     n = samples_per_measure(beats, bpm)
     while at < sustain_until:
         for b in range(beats):
-            clicks.append((at + round_half_away(b * 60 / bpm * RATE), False))
+            click_at = at + round_half_away(b * 60 / bpm * RATE)
+            if click_at < sustain_until:  # the run may end inside a measure
+                clicks.append((click_at, False))
         at += n
     return clicks, seams
 
@@ -591,7 +594,14 @@ def scenario_trainer(args):
             samples_per_measure(4, b) for b, _ in stages[1:])
         time.sleep(4.0)
         session.screenshot(window, os.path.join(args.artifacts, "trainer_running.png"))
-        time.sleep(length / RATE - 4.0 + 3.0)
+        # A live sound change in the middle of stage 1: the weak beats at half their volume.
+        click(session, window, EDITOR_BUTTONS["volume"])
+        time.sleep(0.5)
+        click(session, window, WEAK_SLIDER_HALF)
+        changed_at = time.monotonic()
+        time.sleep(0.5)
+        click(session, window, OUTSIDE_MENUS)  # closes the panel, keeping the change
+        time.sleep(length / RATE - 5.0 + 3.0)
         session.screenshot(window, os.path.join(args.artifacts, "trainer_sustain.png"))
         session.keys("Escape")  # closes the goal dialog if it is still open
         time.sleep(0.3)
@@ -651,6 +661,42 @@ def scenario_trainer(args):
     check(all(e == 0 for e in errors),
           f"clicks off the plan's grid: {[(i, e) for i, e in enumerate(errors) if e][:8]}")
     say("ok: every stage and count-in follows the one before to the sample")
+
+    # The live change: the weak beats (beats 2 and 4 of a measure) are heard at half volume
+    # from the next beat after the change on, not from the next measure or stage.
+    started = re.search(r"main stream started at (\d+) us", log)
+    check(started, "no stream start in the log")
+    change = found[0][0] + round((changed_at - int(started.group(1)) / 1e6) * RATE)
+    weak = []
+    beat_in_measure = 0
+    for (at, _), (_, count_in) in zip(found, expected):
+        if count_in:
+            beat_in_measure = 0
+            continue
+        if beat_in_measure in (1, 3):
+            weak.append((at, max(abs(v) for v in samples[at:at + 2205])))
+        beat_in_measure = (beat_in_measure + 1) % 4
+    before = [peak for at, peak in weak if at < change]
+    check(before, "no weak beat before the change")
+    full = sorted(before)[len(before) // 2]
+    first_soft = next((at for at, peak in weak if peak < 0.75 * full), None)
+    check(first_soft is not None, "the volume change was never heard")
+    late = [at for at, peak in weak if at >= first_soft and peak >= 0.75 * full]
+    check(not late, f"{len(late)} weak beats at full volume after the change")
+    beat = samples_per_beat(stages[0][0])
+    delay_ms = (first_soft - change) * 1000 / RATE
+    previous_ms = (max(at for at, _ in weak if at < first_soft) - change) * 1000 / RATE
+    # The next beat after 150 ms of waiting for more changes and the 200 ms the output is fed
+    # ahead; the weak beats are every other beat, so the one before the first soft one must
+    # have been on its way already.
+    say(f"figure: live change first heard {delay_ms:.0f} ms after the click, on the first weak "
+        f"beat that could carry it (the one before lay {previous_ms:+.0f} ms from the click; "
+        f"a weak beat every {2 * beat * 1000 / RATE:.0f} ms)")
+    check(0 < delay_ms <= 150 + 300 + 2 * beat * 1000 / RATE,
+          f"the change was heard {delay_ms:.0f} ms after the click")
+    check(previous_ms < 150 + 300,
+          f"a weak beat {previous_ms:.0f} ms after the click still had the old volume")
+    say("ok: a live sound change is heard from the next beat, the seams stay exact")
 
 
 # The time and tuner chips at the ends of the bottom bar, and the panel's "Details" button.
@@ -928,7 +974,48 @@ def scenario_mini(args):
         say("ok: Up and an immediate close stored bpm 123 and the practice log")
 
 
+def scenario_no_sound(args):
+    """No sound output at all: the window says so over both tabs, the metronome's dial and the
+    trainer keep time silently, and the trainer is never paused for it."""
+    rules = "pulvano.audio.debug=true;pulvano.trainer.debug=true;pulvano.startup.debug=true"
+    with Session(args.app, args.artifacts) as session:
+        # A driver list that names no backend there is: no device opens, as on a machine with
+        # neither a sound card nor a sound server.
+        app = session.start_app({"QT_LOGGING_RULES": rules, "ALSOFT_DRIVERS": "none-here"})
+        window = session.wait_for_window(app)
+        app.wait_for_log(r"first frame after \d+ ms")
+        app.wait_for_log(r"No sound output")
+        session.activate(window)
+        session.keys("space")
+        time.sleep(2.0)
+        session.screenshot(window, os.path.join(args.artifacts, "no_sound_metronome.png"))
+        shown = set(re.findall(r"beat (\d) shown at", app.log()))
+        check(len(shown) == 4, f"the silent metronome's dial showed beats {sorted(shown)}")
+        session.keys("space")
+        click(session, window, TRAINER_TAB)
+        time.sleep(0.5)
+        session.keys("space")
+        app.wait_for_log(r"stages started at")
+        time.sleep(3.0)
+        session.screenshot(window, os.path.join(args.artifacts, "no_sound_trainer.png"))
+        log = app.log()
+        check("Trainer sound failed" not in log, "the trainer gave up without sound")
+        status = session.close_window(app)
+        check(status == 0, f"the app exited with status {status}")
+        # The notice is drawn alike by the software renderer.
+        app = session.start_app({"ALSOFT_DRIVERS": "none-here", "QT_QUICK_BACKEND": "software"},
+                                log_name="app-software.log")
+        window = session.wait_for_window(app)
+        app.wait_for_log(r"first frame after \d+ ms")
+        session.screenshot_until_drawn(
+            window, os.path.join(args.artifacts, "no_sound_metronome_software.png"))
+        status = session.close_window(app)
+        check(status == 0, f"the app exited with status {status}")
+    say("ok: without sound output the notice shows, the dial and the trainer keep time")
+
+
 SCENARIOS = {
+    "no-sound": scenario_no_sound,
     "practice": scenario_practice,
     "tabs": scenario_tabs,
     "window": scenario_window,

@@ -7,6 +7,7 @@ Screenshots and the logs of every process go to the artifacts folder.
 
 import argparse
 import json
+import math
 import os
 import re
 import shutil
@@ -705,6 +706,41 @@ TIME_CHIP = (56, 744)
 STATS_DETAILS = (235, 486)
 
 
+TUNER_PEG_E4 = (433, 617)
+TUNER_PEG_A2 = (225, 487)
+
+
+def strongest_frequency(samples, expected):
+    """The peak of the Hann-windowed spectrum near `expected` (within 20 cents): a grid a
+    quarter of a bin wide, then a golden-section search."""
+    n = len(samples)
+    windowed = [v * (0.5 - 0.5 * math.cos(2 * math.pi * k / n)) for k, v in enumerate(samples)]
+
+    def magnitude(f):
+        step = 2 * math.pi * f / RATE
+        c, s = math.cos(step), math.sin(step)
+        re, im, sum_re, sum_im = 1.0, 0.0, 0.0, 0.0
+        for x in windowed:
+            sum_re += x * re
+            sum_im -= x * im
+            re, im = re * c - im * s, re * s + im * c
+        return math.hypot(sum_re, sum_im)
+
+    span = expected * (2 ** (20 / 1200) - 1)
+    grid = 0.25 * RATE / n
+    points = [expected - span + i * grid for i in range(int(2 * span / grid) + 1)]
+    best = max(points, key=magnitude)
+    lo, hi = best - grid, best + grid
+    golden = (math.sqrt(5) - 1) / 2
+    while hi - lo > expected * 1e-6:
+        a, b = hi - golden * (hi - lo), lo + golden * (hi - lo)
+        if magnitude(a) < magnitude(b):
+            lo = a
+        else:
+            hi = b
+    return (lo + hi) / 2
+
+
 def scenario_tuner(args):
     """Opening the tuner while the metronome plays: the metronome falls silent, a double click
     opens one page, its tone sounds and stops with the page, and the next start counts in."""
@@ -725,6 +761,14 @@ def scenario_tuner(args):
                    str(TUNER_CHIP[1]), "click", "--repeat", "2", "--delay", "40", "1"])
         time.sleep(1.0)
         session.screenshot(window, os.path.join(args.artifacts, "tuner_page.png"))
+        # Two strings, each heard for a second and a half and stopped by a second tap.
+        tones = []
+        for peg, note in ((TUNER_PEG_E4, 64), (TUNER_PEG_A2, 45)):
+            tones.append((len(read_wave(session.wave_path)), note))
+            click(session, window, peg)
+            time.sleep(1.5)
+            click(session, window, peg)
+            time.sleep(0.3)
         streams_before = len(re.findall(r"main stream started at", app.log()))
         session.keys("space")  # stays on the tuner page: the metronome must not start
         time.sleep(0.5)
@@ -751,7 +795,15 @@ def scenario_tuner(args):
         log = app.log()
         kept = close_keeping_output(session, app, args, "tuner.wav")
     check(log.count("tuner_") <= 8, "more tuner sounds than one page plays")
-    clicks = click_onsets(read_wave(kept))
+    samples = read_wave(kept)
+    for start, note in tones:
+        expected = 440 * 2 ** ((note - 69) / 12)
+        heard = strongest_frequency(samples[start + RATE // 2:start + RATE + RATE // 2], expected)
+        cents = 1200 * math.log2(heard / expected)
+        say(f"figure: tuner note {note} at A4 = 440 Hz: {expected:.3f} Hz read out, "
+            f"{heard:.3f} Hz heard ({cents:+.2f} cents)")
+        check(abs(cents) <= 0.5, f"the tuner's note {note} sounds {cents:+.2f} cents off")
+    clicks = click_onsets(samples)
     count_ins = [c for c, f in clicks if is_count_in(f)]
     check(len(count_ins) == 4, f"{len(count_ins)} count-in clicks after the tuner, expected 4")
     say("ok: the tuner silenced the metronome, one page opened, the next start counted in")

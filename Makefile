@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test bench install uninstall package screenshots clean
+.PHONY: all deps configure build app run test bench install uninstall package screenshots clean
 
 all: build
 
@@ -18,14 +18,21 @@ deps:
 	@scripts/install-deps
 
 $(BUILD)/build.ninja: CMakeLists.txt
+	@echo "Configuring the build in $(BUILD)/"
 	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 
 configure: deps $(BUILD)/build.ninja
 
+# Everything: the program, its tests and benchmarks.
 build: configure
 	@cmake --build $(BUILD) --parallel $(JOBS)
 
-run: build
+# Only the program and what it needs (its libraries, QML modules, translations, icons), in the
+# same build folder, so a later `make test` builds just the rest.
+app: configure
+	@cmake --build $(BUILD) --parallel $(JOBS) --target pulvano
+
+run: app
 	@$(BUILD)/src/app/pulvano
 
 test: build

@@ -313,34 +313,8 @@ std::optional<qint64> MetronomeEngine::anchorFrame(const Anchor& anchor) const {
     return std::nullopt;
 }
 
-qint64 MetronomeEngine::measureStartFrom(const Timeline& timeline, qint64 start, qint64 frame) {
-    qint64 at = start;
-    for (const TimelinePart& part : timeline) {
-        const qint64 frames = ClickSynth::wavFrames(part.wav);
-        if (frames == 0)
-            continue;
-        const qint64 measure =
-            part.bpm > 0
-                ? std::min<qint64>(ClickSynth::samplesPerMeasure(part.beats, part.bpm), frames)
-                : frames;
-        const qint64 length =
-            part.repeats == 0 ? std::numeric_limits<qint64>::max() / 2 : frames * part.repeats;
-        if (frame <= at)
-            return at;
-        if (frame < at + length) {
-            const qint64 intoRepeat = (frame - at) % frames;
-            const qint64 repeatStart = frame - intoRepeat;
-            const qint64 next = (intoRepeat + measure - 1) / measure * measure;
-            return repeatStart + std::min(next, frames);
-        }
-        if (part.repeats == 0)
-            break;
-        at += length;
-    }
-    return std::max(frame, at);
-}
-
-qint64 MetronomeEngine::beatStartFrom(const Timeline& timeline, qint64 start, qint64 frame) {
+qint64 MetronomeEngine::gridStartFrom(const Timeline& timeline, qint64 start, qint64 frame,
+                                      bool beats) {
     qint64 at = start;
     for (const TimelinePart& part : timeline) {
         const qint64 frames = ClickSynth::wavFrames(part.wav);
@@ -353,17 +327,21 @@ qint64 MetronomeEngine::beatStartFrom(const Timeline& timeline, qint64 start, qi
         if (frame < at + length) {
             const qint64 intoRepeat = (frame - at) % frames;
             const qint64 repeatStart = frame - intoRepeat;
-            if (part.bpm <= 0)
-                return repeatStart + frames;
             const qint64 measure =
-                std::min<qint64>(ClickSynth::samplesPerMeasure(part.beats, part.bpm), frames);
+                part.bpm > 0
+                    ? std::min<qint64>(ClickSynth::samplesPerMeasure(part.beats, part.bpm), frames)
+                    : frames;
             const qint64 measureStart = intoRepeat / measure * measure;
-            for (int beat = 0; beat < part.beats; ++beat) {
-                const qint64 b = measureStart + ClickSynth::clickOffset(beat, 0, 1, part.bpm, 0.5);
-                if (b >= intoRepeat && b < frames)
-                    return repeatStart + b;
+            if (beats && part.bpm > 0) {
+                for (int beat = 0; beat < part.beats; ++beat) {
+                    const qint64 b =
+                        measureStart + ClickSynth::clickOffset(beat, 0, 1, part.bpm, 0.5);
+                    if (b >= intoRepeat && b < frames)
+                        return repeatStart + b;
+                }
             }
-            return repeatStart + std::min(measureStart + measure, frames);
+            const qint64 next = intoRepeat == measureStart ? measureStart : measureStart + measure;
+            return repeatStart + std::min(next, frames);
         }
         if (part.repeats == 0)
             break;
@@ -642,8 +620,7 @@ Async MetronomeEngine::playMain(Timeline timeline, int g, bool keepSameLoop,
             // after it, an appended one right where its part ends (or at its first measure
             // start after that).
             const qint64 committed = std::max(*start, queuedUntil_);
-            const qint64 cut = anchor->fromEnd ? measureStartFrom(timeline, *start, committed)
-                                               : beatStartFrom(timeline, *start, committed);
+            const qint64 cut = gridStartFrom(timeline, *start, committed, !anchor->fromEnd);
             if (!anchor->fromEnd && cut >= timelineEnd(timeline, *start)) {
                 // Too late: all of it is already committed, so what sounds stays.
                 for (int sound : *sounds)

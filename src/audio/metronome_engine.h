@@ -2,10 +2,10 @@
 
 #include "audio_device.h"
 #include "click_synth.h"
-#include "silent_device.h"
 #include "core/async.h"
 #include "core/clock.h"
 #include "core/scheduler.h"
+#include "silent_device.h"
 
 #include <QLoggingCategory>
 #include <deque>
@@ -193,10 +193,9 @@ private:
                    const std::vector<int>& sounds);
     // The frame an anchor names, when its part is still known.
     std::optional<qint64> anchorFrame(const Anchor& anchor) const;
-    // The first measure start of `timeline`, laid out from `start`, at or after `frame`.
-    static qint64 measureStartFrom(const Timeline& timeline, qint64 start, qint64 frame);
-    // The first beat of `timeline`, laid out from `start`, at or after `frame`.
-    static qint64 beatStartFrom(const Timeline& timeline, qint64 start, qint64 frame);
+    // The first measure start of `timeline`, laid out from `start`, at or after `frame`; with
+    // `beats`, its first beat.
+    static qint64 gridStartFrom(const Timeline& timeline, qint64 start, qint64 frame, bool beats);
     // Where `timeline`, laid out from `start`, ends (the largest frame when it loops).
     static qint64 timelineEnd(const Timeline& timeline, qint64 start);
     // The first grid point of the planned sound at or after `frame`.

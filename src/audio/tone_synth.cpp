@@ -102,8 +102,7 @@ Samples pluckString(double brightness, double seconds, double decaySeconds, doub
     double out1 = 0; // and its previous output
     for (qint64 j = 0; j < n; ++j) {
         const qint64 back = j - loop.delay;
-        const double averaged =
-            back < 0 ? 0.0 : gain * (o[back] + (back > 0 ? o[back - 1] : 0.0));
+        const double averaged = back < 0 ? 0.0 : gain * (o[back] + (back > 0 ? o[back - 1] : 0.0));
         const double passed = c * averaged + in1 - c * out1;
         in1 = averaged;
         out1 = passed;

@@ -266,8 +266,8 @@ private slots:
     // measure too, not only from the next stage on.
     void liveSoundChangeTakesTheNextBeat_data() {
         QTest::addColumn<int>("changeAtMs");
-        QTest::addRow("measure 4 of 13") << 8'500;   // beat 3 of 7.2 s .. 9.6 s
-        QTest::addRow("last measure") << 30'000;     // beat 3 of 28.8 s .. 31.2 s
+        QTest::addRow("measure 4 of 13") << 8'500;        // beat 3 of 7.2 s .. 9.6 s
+        QTest::addRow("last measure") << 30'000;          // beat 3 of 28.8 s .. 31.2 s
         QTest::addRow("last beat of a measure") << 9'200; // no beat left before the bar line
     }
     void liveSoundChangeTakesTheNextBeat() {
@@ -344,7 +344,8 @@ private slots:
         const qint64 measure = Expected::measure(s.bpm);
         const qint64 beat = measure / beatsPerMeasure;
         const qint64 countInFrames =
-            countIn ? ClickSynth::wavFrames(ClickSynth::buildCountInWav(beatsPerMeasure, s.bpm)) : 0;
+            countIn ? ClickSynth::wavFrames(ClickSynth::buildCountInWav(beatsPerMeasure, s.bpm))
+                    : 0;
 
         // Where the stage's sound begins; the run reaches it as planned.
         r.act([&] { r.trainer.startPractice(); });
@@ -384,11 +385,12 @@ private slots:
                     shown << QString::number(c - from);
                 return shown.join(u' ');
             };
-            QVERIFY2(heard == want, qPrintable(QStringLiteral("pausing in measure %1 at +%2: heard %3, "
-                                                              "wanted %4")
-                                                   .arg(m + 1)
-                                                   .arg(r.frame() - from)
-                                                   .arg(text(heard), text(want))));
+            QVERIFY2(heard == want,
+                     qPrintable(QStringLiteral("pausing in measure %1 at +%2: heard %3, "
+                                               "wanted %4")
+                                    .arg(m + 1)
+                                    .arg(r.frame() - from)
+                                    .arg(text(heard), text(want))));
             sounding = m;
             r.act([&] { r.trainer.togglePause(); });
             QVERIFY(r.home.paused());

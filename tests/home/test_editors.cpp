@@ -413,7 +413,8 @@ private slots:
             const auto english = AppLocalizations::load(QStringLiteral("en"));
             QVERIFY(english);
             QCoreApplication::installTranslator(english->translator());
-            const QString label = r.editors.trainerPresets().at(0).toMap().value("label").toString();
+            const QString label =
+                r.editors.trainerPresets().at(0).toMap().value("label").toString();
             QCoreApplication::removeTranslator(english->translator());
             QCOMPARE(label, QStringLiteral("60 → 120 BPM · 5 min"));
         }

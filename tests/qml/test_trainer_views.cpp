@@ -354,7 +354,8 @@ private slots:
         });
         QVERIFY(s.view);
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
-        qobject_cast<QQuickItem*>(s.view.get())->setHeight(780); // the tab scrolls: a height to show
+        qobject_cast<QQuickItem*>(s.view.get())
+            ->setHeight(780); // the tab scrolls: a height to show
         TrainerRun& trainer = *s.rig.home.trainer();
         QQuickItem* number = s.item("tempoNumber");
         // Pixels around the number whose colour leans to the count-in's orange, and those of
@@ -362,8 +363,8 @@ private slots:
         const auto pixels = [&](bool orange) {
             s.window.grabWindow(); // layers settle on the first frame
             const QImage shot = s.window.grabWindow();
-            const QRectF box = number->mapRectToScene(QRectF(-6, -6, number->width() + 12,
-                                                             number->height() + 12));
+            const QRectF box =
+                number->mapRectToScene(QRectF(-6, -6, number->width() + 12, number->height() + 12));
             int count = 0;
             for (int y = int(box.top()); y < int(box.bottom()); ++y)
                 for (int x = int(box.left()); x < int(box.right()); ++x) {

@@ -700,6 +700,62 @@ def scenario_trainer(args):
     say("ok: a live sound change is heard from the next beat, the seams stay exact")
 
 
+def scenario_trainer_resume(args):
+    """A pause in the second measure of a stage whose measures last 2264.15 ms (100 -> 120 BPM
+    in a minute at +6: stage 2 at 106 BPM, 5 measures), resumed 3 s later with the count-in:
+    the interrupted measure plays again from its first beat, no finished one, no stray click,
+    and the stage ends on its planned sample."""
+    stages = trainer_plan(100, 120, 1, 0.5, 4)
+    check(stages[1] == (106, 5), f"the plan is {stages}")
+    with Session(args.app, args.artifacts) as session:
+        os.makedirs(os.path.dirname(session.settings_path), exist_ok=True)
+        with open(session.settings_path, "w", encoding="utf-8") as f:
+            json.dump({"practiceMinutes": {"int": 1}, "practiceStartBpm": {"int": 100},
+                       "practiceEndBpm": {"int": 120}, "smoothness": {"double": 0.5}}, f)
+        app = session.start_app({"QT_LOGGING_RULES": "pulvano.trainer.debug=true;"
+                                                     "pulvano.startup.debug=true"})
+        window = session.wait_for_window(app)
+        app.wait_for_log(r"first frame after \d+ ms")
+        session.activate(window)
+        click(session, window, TRAINER_TAB)
+        time.sleep(0.5)
+        session.keys("space")
+        app.wait_for_log(r"stages started at")
+        started = time.monotonic()
+        # Stage 1 lasts 12 s and the count-in 2.26 s: 17.5 s is in stage 2's second measure.
+        time.sleep(max(0.0, 17.5 - (time.monotonic() - started)))
+        session.keys("space")
+        time.sleep(3.0)
+        session.keys("space")
+        time.sleep(14.0)
+        session.keys("Escape")
+        time.sleep(0.5)
+        kept = close_keeping_output(session, app, args, "trainer_resume.wav")
+    found = click_onsets(read_wave(kept))
+    check(found, "the trainer made no sound")
+    gaps = [b[0] - a[0] for a, b in zip(found, found[1:])]
+    resumed = gaps.index(max(gaps)) + 1
+    after = found[resumed:]
+    kinds = "".join("c" if is_count_in(freq) else "s" for _, freq in after)
+    say(f"after the resume: {kinds[:40]}")
+    check(kinds.startswith("cccc" + "s" * 16 + "cccc"),
+          "expected a count-in, the 4 measures from the interrupted one on, then the next "
+          f"count-in; heard {kinds[:30]}")
+    origin = after[0][0]
+    count_in = round_half_away(4 * 60 / 106 * RATE)
+    measure = samples_per_measure(4, 106)
+    expected = [round_half_away(b * 60 / 106 * RATE) for b in range(4)]
+    expected += [count_in + m * measure + round_half_away(b * 60 / 106 * RATE)
+                 for m in range(4) for b in range(4)]
+    expected.append(count_in + 4 * measure)  # the next count-in: the stage ends here
+    heard = [at - origin for at, _ in after[:len(expected)]]
+    errors = [h - e for h, e in zip(heard, expected)]
+    say(f"click error after the resume (samples): {stats(errors)}")
+    check(all(e == 0 for e in errors), f"clicks off the grid: {errors}")
+    say("ok: the interrupted measure played again from its first beat, the stage ended on its "
+        "planned sample")
+
+
 # The time and tuner chips at the ends of the bottom bar, and the panel's "Details" button.
 TUNER_CHIP = (584, 744)
 TIME_CHIP = (56, 744)
@@ -1068,6 +1124,7 @@ def scenario_no_sound(args):
 
 SCENARIOS = {
     "no-sound": scenario_no_sound,
+    "trainer-resume": scenario_trainer_resume,
     "practice": scenario_practice,
     "tabs": scenario_tabs,
     "window": scenario_window,

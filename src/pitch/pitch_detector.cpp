@@ -1,0 +1,184 @@
+#include "pitch_detector.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace pv {
+
+namespace {
+
+// Blocks in which the start of a sound is looked for.
+constexpr int onsetBlock = 128;
+// A block this far under the window's loudest (-13 dB) is quiet before the sound.
+constexpr double onsetEnergyShare = 0.05;
+
+int fftSizeFor(int window) {
+    // Lags up to half the window, without the circular correlation wrapping onto them.
+    int n = 2;
+    while (n < window + window / 2 + 1)
+        n *= 2;
+    return n;
+}
+
+// The vertex of the parabola through (-1, a), (0, b), (1, c): its offset and height.
+struct Vertex {
+    double offset;
+    double height;
+};
+Vertex parabola(double a, double b, double c) {
+    const double bend = a - 2 * b + c;
+    if (bend >= 0)
+        return {0, b};
+    const double offset = std::clamp(0.5 * (a - c) / bend, -0.5, 0.5);
+    return {offset, b - 0.25 * (a - c) * offset};
+}
+
+} // namespace
+
+PitchDetector::PitchDetector(PitchDetectorSettings settings)
+    : settings_(settings), fft_(fftSizeFor(settings.window)) {
+    if (settings.window < 256 || settings.minHz <= 0 || settings.maxHz <= settings.minHz)
+        throw std::invalid_argument("unusable pitch detector settings");
+    spectrum_.resize(size_t(fft_.size()));
+    signal_.resize(size_t(settings.window));
+    nsdf_.resize(size_t(settings.window / 2 + 2));
+}
+
+PitchEstimate PitchDetector::analyse(std::span<const float> samples) {
+    const int window = settings_.window;
+    if (int(samples.size()) != window)
+        throw std::invalid_argument("pitch window has the wrong size");
+
+    // A sound that starts inside the window is measured from its start: the quiet before it
+    // would count in the NSDF's energy term but not in its correlation, and a note would
+    // need three periods of sound, not two, to be recognised.
+    double loudest = 0;
+    std::vector<double> blockEnergy(size_t(window / onsetBlock));
+    for (size_t b = 0; b < blockEnergy.size(); ++b) {
+        double e = 0;
+        for (int i = 0; i < onsetBlock; ++i) {
+            const double v = samples[b * onsetBlock + size_t(i)];
+            e += v * v;
+        }
+        blockEnergy[b] = e;
+        loudest = std::max(loudest, e);
+    }
+    size_t firstBlock = 0;
+    while (firstBlock < blockEnergy.size() && blockEnergy[firstBlock] < loudest * onsetEnergyShare)
+        ++firstBlock;
+    const int start = int(firstBlock) * onsetBlock;
+    const int length = window - start;
+
+    double mean = 0;
+    for (int i = start; i < window; ++i)
+        mean += samples[size_t(i)];
+    mean /= std::max(1, length);
+    double energy = 0;
+    for (int i = 0; i < length; ++i) {
+        const double v = samples[size_t(start + i)] - mean;
+        signal_[size_t(i)] = v;
+        energy += v * v;
+    }
+
+    PitchEstimate estimate;
+    estimate.level = length > 0 ? std::sqrt(energy / length) : 0.0;
+    const int minLag = int(std::floor(pitchSampleRate / settings_.maxHz));
+    lagCount_ = length / 2 + 1;
+    if (energy <= 0 || lagCount_ < minLag + 3)
+        return estimate;
+
+    // Autocorrelation r(tau) from the power spectrum of the zero-padded segment.
+    std::fill(spectrum_.begin(), spectrum_.end(), std::complex<double>());
+    for (int i = 0; i < length; ++i)
+        spectrum_[size_t(i)] = signal_[size_t(i)];
+    fft_.forward(spectrum_);
+    for (auto& v : spectrum_)
+        v = std::norm(v);
+    fft_.inverse(spectrum_);
+
+    // NSDF(tau) = 2 r(tau) / m(tau), m(tau) = sum over the overlap of x[j]^2 + x[j+tau]^2.
+    double m = 2 * energy;
+    for (int tau = 0; tau < lagCount_; ++tau) {
+        if (tau > 0) {
+            const double head = signal_[size_t(tau - 1)];
+            const double tail = signal_[size_t(length - tau)];
+            m -= head * head + tail * tail;
+        }
+        nsdf_[size_t(tau)] = m > 1e-12 * energy ? 2 * spectrum_[size_t(tau)].real() / m : 0.0;
+    }
+
+    // Key maxima: the highest point of each positive lobe after the first zero crossing.
+    const int maxLag = std::min(int(std::ceil(pitchSampleRate / settings_.minHz)), lagCount_ - 2);
+    struct Key {
+        int lag;
+        double value;
+    };
+    std::vector<Key> keys;
+    int tau = 1;
+    while (tau < lagCount_ && nsdf_[size_t(tau)] > 0)
+        ++tau;
+    int best = -1;
+    for (; tau < lagCount_ - 1 && (best >= 0 || tau <= maxLag); ++tau) {
+        const double v = nsdf_[size_t(tau)];
+        if (v > 0) {
+            if (best < 0 || v > nsdf_[size_t(best)])
+                best = tau;
+        } else if (best >= 0) {
+            if (best <= maxLag)
+                keys.push_back({best, nsdf_[size_t(best)]});
+            best = -1;
+        }
+    }
+    // A lobe cut off by the end of the window counts if its top lies inside it.
+    if (best >= 0 && best <= maxLag && nsdf_[size_t(best + 1)] < nsdf_[size_t(best)])
+        keys.push_back({best, nsdf_[size_t(best)]});
+    if (keys.empty())
+        return estimate;
+
+    double highest = 0;
+    for (const Key& k : keys)
+        highest = std::max(highest, k.value);
+    const auto chosen = std::find_if(keys.begin(), keys.end(), [&](const Key& k) {
+        return k.value >= settings_.peakThreshold * highest;
+    });
+    if (chosen->lag < minLag)
+        return estimate; // the sound is higher than the range
+    const Vertex top = parabola(nsdf_[size_t(chosen->lag - 1)], nsdf_[size_t(chosen->lag)],
+                                nsdf_[size_t(chosen->lag + 1)]);
+    double period = chosen->lag + top.offset;
+    estimate.clarity = std::min(1.0, top.height);
+
+    // Refine on the peaks at 2, 4, 8 ... periods and at the largest multiple the window
+    // holds; each step needs only the last one's estimate to find the right peak.
+    const double limit = lagCount_ - 2;
+    const int reach = std::max(1, int(period / 4));
+    int multiple = 1;
+    while (true) {
+        int next = multiple * 2;
+        if (next * period + reach > limit) {
+            next = int((limit - reach) / period);
+            if (next <= multiple)
+                break;
+        }
+        period = refinePeak(next * period, reach) / next;
+        multiple = next;
+    }
+    estimate.hz = pitchSampleRate / period;
+    return estimate;
+}
+
+double PitchDetector::refinePeak(double lag, int reach) const {
+    const int centre = int(std::lround(lag));
+    const int from = std::max(1, centre - reach);
+    const int to = std::min(lagCount_ - 2, centre + reach);
+    int best = from;
+    for (int t = from; t <= to; ++t)
+        if (nsdf_[size_t(t)] > nsdf_[size_t(best)])
+            best = t;
+    const Vertex top =
+        parabola(nsdf_[size_t(best - 1)], nsdf_[size_t(best)], nsdf_[size_t(best + 1)]);
+    return best + top.offset;
+}
+
+} // namespace pv

@@ -1,0 +1,106 @@
+#include "pitch_tracker.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+namespace pv {
+
+namespace {
+
+double centsOf(double hz) {
+    return 1200 * std::log2(hz);
+}
+
+double hzOf(double cents) {
+    return std::exp2(cents / 1200);
+}
+
+// The steps a string's partials tempt a detector into: one and two octaves and the twelfth.
+bool isPartialJump(double stepCents) {
+    constexpr std::array<double, 3> steps = {1200, 1901.955, 2400};
+    constexpr double tolerance = 50;
+    return std::any_of(steps.begin(), steps.end(),
+                       [&](double s) { return std::abs(std::abs(stepCents) - s) < tolerance; });
+}
+
+} // namespace
+
+PitchReading PitchSmoother::next(std::int64_t sampleTime, const PitchEstimate& estimate) {
+    const bool trusted = estimate.hz > 0 && estimate.clarity >= settings_.minClarity &&
+                         estimate.level >= settings_.minLevel;
+    if (!trusted) {
+        jumpRun_ = 0;
+        return holdOrClear(sampleTime, estimate.clarity);
+    }
+    const double cents = centsOf(estimate.hz);
+    if (shown_ && isPartialJump(cents - *shown_)) {
+        const bool agrees = jumpRun_ > 0 && std::abs(cents - jumpCents_) < settings_.sameNoteCents;
+        jumpRun_ = agrees ? jumpRun_ + 1 : 1;
+        jumpCents_ = cents;
+        if (jumpRun_ < settings_.jumpConfirmations)
+            return holdOrClear(sampleTime, estimate.clarity);
+        shown_.reset();
+    }
+    jumpRun_ = 0;
+    if (shown_ && std::abs(cents - *shown_) <= settings_.sameNoteCents) {
+        ++averaged_;
+        *shown_ += std::max(1.0 / averaged_, settings_.steadyWeight) * (cents - *shown_);
+    } else {
+        shown_ = cents;
+        averaged_ = 1;
+    }
+    lastTrusted_ = sampleTime;
+    return {sampleTime, hzOf(*shown_), estimate.clarity, false};
+}
+
+PitchReading PitchSmoother::holdOrClear(std::int64_t sampleTime, double clarity) {
+    if (shown_ && sampleTime - lastTrusted_ <= settings_.holdSamples)
+        return {sampleTime, hzOf(*shown_), clarity, true};
+    shown_.reset();
+    return {sampleTime, std::nullopt, clarity, false};
+}
+
+void PitchSmoother::reset() {
+    shown_.reset();
+    lastTrusted_ = 0;
+    averaged_ = 0;
+    jumpRun_ = 0;
+}
+
+PitchTracker::PitchTracker(PitchTrackerSettings settings)
+    : settings_(settings), detector_(settings.detector), smoother_(settings.smoothing),
+      window_(size_t(settings.detector.window), 0.0f) {
+    if (settings.hop < 1 || settings.hop > settings.detector.window)
+        throw std::invalid_argument("pitch hop must lie between 1 and the window");
+}
+
+std::vector<PitchReading> PitchTracker::push(std::span<const float> samples) {
+    std::vector<PitchReading> readings;
+    const int hop = settings_.hop;
+    while (!samples.empty()) {
+        // The window slides as the samples come; a reading is due after every hop of them.
+        const size_t take = std::min(samples.size(), size_t(hop - sinceHop_));
+        std::shift_left(window_.begin(), window_.end(), std::ptrdiff_t(take));
+        std::copy(samples.begin(), samples.begin() + std::ptrdiff_t(take),
+                  window_.end() - std::ptrdiff_t(take));
+        samples = samples.subspan(take);
+        sinceHop_ += int(take);
+        heard_ += std::int64_t(take);
+        if (sinceHop_ == hop) {
+            sinceHop_ = 0;
+            readings.push_back(smoother_.next(heard_, detector_.analyse(window_)));
+        }
+    }
+    return readings;
+}
+
+void PitchTracker::reset() {
+    std::fill(window_.begin(), window_.end(), 0.0f);
+    smoother_.reset();
+    sinceHop_ = 0;
+    heard_ = 0;
+}
+
+} // namespace pv

@@ -8,7 +8,7 @@ namespace pv {
 
 namespace {
 
-// Blocks in which the start of a sound is looked for.
+// Blocks in which the start and the end of a sound are looked for.
 constexpr int onsetBlock = 128;
 // A block this far under the window's loudest (-13 dB) is quiet before the sound.
 constexpr double onsetEnergyShare = 0.05;
@@ -50,28 +50,33 @@ PitchEstimate PitchDetector::analyse(std::span<const float> samples) {
     if (int(samples.size()) != window)
         throw std::invalid_argument("pitch window has the wrong size");
 
-    // A sound that starts inside the window is measured from its start: the quiet before it
-    // would count in the NSDF's energy term but not in its correlation, and a note would
-    // need three periods of sound, not two, to be recognised.
+    // A sound that starts or stops inside the window is measured where it sounds: quiet
+    // around it would count in the NSDF's energy term but not in its correlation, a note
+    // would need three periods of sound, not two, to be recognised, and the refinement would
+    // look for peaks at lags the sound no longer covers.
     double loudest = 0;
-    std::vector<double> blockEnergy(size_t(window / onsetBlock));
-    for (size_t b = 0; b < blockEnergy.size(); ++b) {
+    const size_t blocks = size_t(window / onsetBlock);
+    blockEnergy_.resize(blocks);
+    for (size_t b = 0; b < blocks; ++b) {
         double e = 0;
         for (int i = 0; i < onsetBlock; ++i) {
             const double v = samples[b * onsetBlock + size_t(i)];
             e += v * v;
         }
-        blockEnergy[b] = e;
+        blockEnergy_[b] = e;
         loudest = std::max(loudest, e);
     }
     size_t firstBlock = 0;
-    while (firstBlock < blockEnergy.size() && blockEnergy[firstBlock] < loudest * onsetEnergyShare)
+    while (firstBlock < blocks && blockEnergy_[firstBlock] < loudest * onsetEnergyShare)
         ++firstBlock;
+    size_t endBlock = blocks;
+    while (endBlock > firstBlock && blockEnergy_[endBlock - 1] < loudest * onsetEnergyShare)
+        --endBlock;
     const int start = int(firstBlock) * onsetBlock;
-    const int length = window - start;
+    const int length = int(endBlock - firstBlock) * onsetBlock;
 
     double mean = 0;
-    for (int i = start; i < window; ++i)
+    for (int i = start; i < start + length; ++i)
         mean += samples[size_t(i)];
     mean /= std::max(1, length);
     double energy = 0;

@@ -50,6 +50,7 @@ private:
     Fft fft_;
     std::vector<std::complex<double>> spectrum_;
     std::vector<double> signal_;
+    std::vector<double> blockEnergy_;
     std::vector<double> nsdf_;
     int lagCount_ = 0; // lags of nsdf_ worked out for this window
 };

@@ -1,0 +1,319 @@
+#include "pitch/fft.h"
+#include "pitch_tones.h"
+
+#include <QTest>
+
+using namespace pv;
+using namespace pv::tones;
+
+Q_DECLARE_METATYPE(pv::tones::Kind)
+Q_DECLARE_METATYPE(pv::TunerInstrument)
+
+namespace {
+
+constexpr int window = 8192;
+
+std::vector<float> silence(double seconds) {
+    return std::vector<float>(size_t(std::lround(seconds * pitchSampleRate)), 0.0f);
+}
+
+void append(std::vector<float>& to, const std::vector<float>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+PitchEstimate heard(double hz) {
+    return {hz, 0.98, 0.1};
+}
+
+} // namespace
+
+class TestPitch : public QObject {
+    Q_OBJECT
+private slots:
+    // The transform against the direct sum, forward and back.
+    void fftMatchesTheDirectSum_data() {
+        QTest::addColumn<int>("size");
+        QTest::addRow("2") << 2;
+        QTest::addRow("16") << 16;
+        QTest::addRow("1024") << 1024;
+    }
+    void fftMatchesTheDirectSum() {
+        QFETCH(int, size);
+        std::mt19937 engine(size);
+        std::uniform_real_distribution<double> u(-1, 1);
+        std::vector<std::complex<double>> x(static_cast<size_t>(size));
+        for (auto& v : x)
+            v = {u(engine), u(engine)};
+        auto y = x;
+        Fft(size).forward(y);
+        for (int k = 0; k < size; k += std::max(1, size / 16)) {
+            std::complex<double> sum;
+            for (int n = 0; n < size; ++n)
+                sum += x[size_t(n)] * std::polar(1.0, -2 * M_PI * double(k) * n / size);
+            QVERIFY2(std::abs(sum - y[size_t(k)]) < 1e-9 * size, qPrintable(QString::number(k)));
+        }
+        Fft(size).inverse(y);
+        for (int n = 0; n < size; ++n)
+            QVERIFY(std::abs(y[size_t(n)] - x[size_t(n)]) < 1e-12);
+    }
+
+    // Every fresh reading of tones across the range, pooled per kind of tone: the median and
+    // the 95th percentile of the error, no octave errors, and no tone gross on its own.
+    void accuracy_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<double>("snrDb"); // 0: no noise
+        for (Kind kind : {Kind::sine, Kind::weakFundamental, Kind::missingFundamental, Kind::pluck})
+            for (double snr : {0.0, 20.0})
+                QTest::addRow("%s, %s", kindName(kind), snr > 0 ? "20 dB SNR" : "clean")
+                    << kind << snr;
+    }
+    void accuracy() {
+        QFETCH(Kind, kind);
+        QFETCH(double, snrDb);
+        Errors all;
+        unsigned seed = 1;
+        auto measure = [&](std::vector<float> s, double hz) {
+            if (snrDb > 0)
+                addNoise(s, snrDb, seed++);
+            Errors one;
+            collect(one, track(s), hz, 0, std::int64_t(s.size()), window);
+            QVERIFY2(!one.cents.empty() && quantile(one.cents, 1.0) < 5,
+                     qPrintable(QStringLiteral("%1 Hz").arg(hz)));
+            QCOMPARE(one.octaveErrors, 0);
+            all.cents.insert(all.cents.end(), one.cents.begin(), one.cents.end());
+        };
+        if (kind == Kind::pluck) {
+            for (const TunedString& string : everyString()) {
+                const double hz = freqOf(string.midiNote, defaultRefHz);
+                measure(pluck(string.instrument, hz), hz);
+            }
+        } else {
+            for (double hz : {30.87, 41.2, 55.0, 82.41, 110.0, 196.0, 329.63, 440.0, 659.26, 880.0,
+                              1108.73, 1400.0})
+                measure(harmonic(kind, hz, 1.5), hz);
+        }
+        const double median = quantile(all.cents, 0.5);
+        const double p95 = quantile(all.cents, 0.95);
+        QVERIFY2(median <= 0.5 && p95 <= 1.0,
+                 qPrintable(QStringLiteral("median %1, p95 %2 cents").arg(median).arg(p95)));
+    }
+
+    // A plucked string shows its own note from the attack until the display clears, noise or
+    // not: the partials of a dying string never win, and the hold keeps the right pitch.
+    void pluckKeepsItsOctave_data() {
+        QTest::addColumn<TunerInstrument>("instrument");
+        QTest::addColumn<int>("note");
+        QTest::addColumn<double>("snrDb");
+        for (const TunedString& string : everyString())
+            for (double snr : {0.0, 20.0})
+                QTest::addRow("%s %s%s", qPrintable(instrumentName(string.instrument)),
+                              qPrintable(noteName(string.midiNote)), snr > 0 ? ", noise" : "")
+                    << string.instrument << string.midiNote << snr;
+    }
+    void pluckKeepsItsOctave() {
+        QFETCH(TunerInstrument, instrument);
+        QFETCH(int, note);
+        QFETCH(double, snrDb);
+        const double hz = freqOf(note, defaultRefHz);
+        std::vector<float> s = pluck(instrument, hz);
+        append(s, silence(1.5));
+        if (snrDb > 0)
+            addNoise(s, snrDb, unsigned(note));
+        int shown = 0;
+        for (const PitchReading& r : track(s)) {
+            if (!r.hz)
+                continue;
+            ++shown;
+            QVERIFY2(std::abs(centsOff(*r.hz, hz)) < 50,
+                     qPrintable(QStringLiteral("%1 Hz at %2 s").arg(*r.hz).arg(r.seconds())));
+        }
+        QVERIFY(shown > 20);
+    }
+
+    // The first reading comes within 100 ms of the note's start, wherever the start falls
+    // between two hops, and it is already the right note.
+    void firstReadingWithin100ms_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<double>("hz");
+        QTest::addColumn<int>("offset"); // of the onset against the hop grid
+        QTest::addColumn<double>("snrDb");
+        for (double hz : {30.87, 82.41, 440.0, 1400.0})
+            for (int offset : {0, 1, 700})
+                QTest::addRow("pluck %g Hz, +%d", hz, offset) << Kind::pluck << hz << offset << 0.0;
+        QTest::addRow("pluck 30.87 Hz in noise") << Kind::pluck << 30.87 << 1000 << 20.0;
+        QTest::addRow("missing fundamental 30.87 Hz")
+            << Kind::missingFundamental << 30.87 << 1023 << 0.0;
+        QTest::addRow("sine 1400 Hz in noise") << Kind::sine << 1400.0 << 333 << 20.0;
+    }
+    void firstReadingWithin100ms() {
+        QFETCH(Kind, kind);
+        QFETCH(double, hz);
+        QFETCH(int, offset);
+        QFETCH(double, snrDb);
+        std::vector<float> s = silence(0.5);
+        s.resize(s.size() + size_t(offset), 0.0f);
+        const auto onset = std::int64_t(s.size());
+        append(s, kind == Kind::pluck ? pluck(TunerInstrument::bass, hz) : harmonic(kind, hz, 1));
+        if (snrDb > 0) {
+            // Noise from the start, at the level the note will have.
+            std::vector<float> note(s.begin() + onset, s.end());
+            const double level = rms(note, 0, size_t(pitchSampleRate)) * std::pow(10, -snrDb / 20);
+            const auto n = noise(level, double(s.size()) / pitchSampleRate, 5);
+            for (size_t i = 0; i < s.size(); ++i)
+                s[i] += n[i];
+        }
+        const auto readings = track(s, 256);
+        const auto first = std::find_if(readings.begin(), readings.end(),
+                                        [](const PitchReading& r) { return r.hz.has_value(); });
+        QVERIFY(first != readings.end());
+        QVERIFY2(first->sampleTime > onset, "a reading before the note");
+        QVERIFY2(first->sampleTime - onset <= pitchSampleRate / 10,
+                 qPrintable(QStringLiteral("%1 ms").arg((first->sampleTime - onset) / 44.1)));
+        QVERIFY(std::abs(centsOff(*first->hz, hz)) < 10);
+    }
+
+    // When the note stops, its pitch stays on show, marked as held, for one second after the
+    // last fresh reading; then the display clears and stays clear.
+    void holdThenClear_data() {
+        QTest::addColumn<double>("noiseAfter"); // RMS of the room after the note
+        QTest::addRow("silence") << 0.0;
+        QTest::addRow("room noise") << 0.01;
+    }
+    void holdThenClear() {
+        QFETCH(double, noiseAfter);
+        const double hz = 196.0;
+        std::vector<float> s = harmonic(Kind::weakFundamental, hz, 1.0);
+        const auto stop = std::int64_t(s.size());
+        append(s, noiseAfter > 0 ? noise(noiseAfter, 3, 9) : silence(3));
+        const auto readings = track(s);
+
+        std::int64_t lastFresh = -1;
+        for (const PitchReading& r : readings)
+            if (r.hz && !r.held)
+                lastFresh = r.sampleTime;
+        QVERIFY(lastFresh > stop - 2048 && lastFresh < stop + window);
+        for (const PitchReading& r : readings) {
+            if (r.sampleTime <= lastFresh)
+                continue;
+            if (r.sampleTime - lastFresh <= pitchSampleRate) {
+                QVERIFY2(r.hz && r.held, qPrintable(QString::number(r.seconds())));
+                QVERIFY(std::abs(centsOff(*r.hz, hz)) < 1);
+            } else {
+                QVERIFY2(!r.hz && !r.held, qPrintable(QString::number(r.seconds())));
+            }
+        }
+        QVERIFY(readings.back().sampleTime - lastFresh > pitchSampleRate);
+    }
+
+    // Nothing periodic, or too quiet to matter: never a pitch.
+    void noPitchFromSilenceOrNoise_data() {
+        QTest::addColumn<double>("noiseRms");
+        QTest::addColumn<double>("sineHz"); // a tone under the noise, 0 for none
+        QTest::addColumn<double>("sineAmplitude");
+        QTest::addRow("silence") << 0.0 << 0.0 << 0.0;
+        QTest::addRow("loud noise") << 0.3 << 0.0 << 0.0;
+        QTest::addRow("quiet noise") << 0.003 << 0.0 << 0.0;
+        QTest::addRow("tone under -60 dBFS") << 0.0 << 440.0 << 0.001;
+        QTest::addRow("tone 10 dB under noise") << 0.1 << 110.0 << 0.045;
+        QTest::addRow("tone above the range") << 0.0 << 2500.0 << 0.5;
+    }
+    void noPitchFromSilenceOrNoise() {
+        QFETCH(double, noiseRms);
+        QFETCH(double, sineHz);
+        QFETCH(double, sineAmplitude);
+        std::vector<float> s = noiseRms > 0 ? noise(noiseRms, 3, 3) : silence(3);
+        if (sineHz > 0) {
+            const auto tone = harmonic(Kind::sine, sineHz, 3);
+            for (size_t i = 0; i < s.size(); ++i)
+                s[i] += float(tone[i] * sineAmplitude / 0.5);
+        }
+        const auto readings = track(s);
+        QCOMPARE(readings.size(), s.size() / 1024);
+        for (const PitchReading& r : readings)
+            QVERIFY2(!r.hz,
+                     qPrintable(QStringLiteral("%1 Hz at %2 s").arg(*r.hz).arg(r.seconds())));
+    }
+
+    // The stage after the detector, fed estimates directly: a jump by a partial's interval
+    // needs three agreeing hops; anything else is shown at once.
+    void jumpsNeedConfirmation_data() {
+        QTest::addColumn<QList<double>>("estimates"); // hz per hop, 0 for no pitch
+        QTest::addColumn<QList<double>>("shown");     // hz on show after each, 0 for none
+        QTest::addColumn<int>("holdHops");
+        QTest::addRow("one octave slip is held over")
+            << QList<double>{100, 200, 100} << QList<double>{100, 100, 100} << 10;
+        QTest::addRow("a twelfth slip, twice")
+            << QList<double>{100, 300, 300, 100} << QList<double>{100, 100, 100, 100} << 10;
+        QTest::addRow("a real octave after three hops")
+            << QList<double>{100, 200, 200, 200, 200} << QList<double>{100, 100, 100, 200, 200}
+            << 10;
+        QTest::addRow("slips that disagree never win")
+            << QList<double>{100, 200, 50, 200, 50, 200}
+            << QList<double>{100, 100, 100, 100, 100, 100} << 10;
+        QTest::addRow("a gap breaks the run")
+            << QList<double>{100, 200, 200, 0, 200, 200, 200}
+            << QList<double>{100, 100, 100, 100, 100, 100, 200} << 10;
+        QTest::addRow("a new note at once")
+            << QList<double>{100, 150} << QList<double>{100, 150} << 10;
+        QTest::addRow("an octave after the display cleared")
+            << QList<double>{100, 0, 0, 0, 200} << QList<double>{100, 100, 100, 0, 200} << 2;
+    }
+    void jumpsNeedConfirmation() {
+        QFETCH(QList<double>, estimates);
+        QFETCH(QList<double>, shown);
+        QFETCH(int, holdHops);
+        PitchSmoothing settings;
+        settings.holdSamples = 1024 * holdHops;
+        PitchSmoother smoother(settings);
+        for (int i = 0; i < estimates.size(); ++i) {
+            const PitchReading r = smoother.next(1024 * (i + 1), heard(estimates[i]));
+            QVERIFY2(r.hz.has_value() == (shown[i] > 0), qPrintable(QString::number(i)));
+            if (r.hz)
+                QVERIFY2(std::abs(centsOff(*r.hz, shown[i])) < 1e-6,
+                         qPrintable(QString::number(i)));
+        }
+    }
+
+    // A steady note's readings are averaged, a step to another note is not.
+    void smoothingFollowsANewNoteAtOnce() {
+        PitchSmoother smoother;
+        smoother.next(1024, heard(440 * std::exp2(10 / 1200.0)));
+        const auto averaged = smoother.next(2048, heard(440 * std::exp2(-10 / 1200.0)));
+        QVERIFY(std::abs(centsOff(*averaged.hz, 440)) < 1e-9);
+        const auto stepped = smoother.next(3072, heard(466.16));
+        QVERIFY(std::abs(centsOff(*stepped.hz, 466.16)) < 1e-9);
+    }
+
+    void nearestNote_data() {
+        QTest::addColumn<double>("refHz");
+        QTest::addColumn<double>("centsFromA4"); // of the heard frequency
+        QTest::addColumn<int>("note");
+        QTest::addColumn<double>("cents");
+        for (double ref : {432.0, 440.0, 446.0}) {
+            QTest::addRow("A4 at %g", ref) << ref << 0.0 << 69 << 0.0;
+            QTest::addRow("49.9 sharp at %g", ref) << ref << 49.9 << 69 << 49.9;
+            QTest::addRow("halfway up at %g", ref) << ref << 50.0 << 70 << -50.0;
+            QTest::addRow("halfway down at %g", ref) << ref << -50.0 << 69 << -50.0;
+            QTest::addRow("50.1 flat at %g", ref) << ref << -50.1 << 68 << 49.9;
+            QTest::addRow("low B at %g", ref) << ref << -3800.0 - 12 << 31 << -12.0;
+            QTest::addRow("1.4 kHz region at %g", ref) << ref << 2000.0 + 7 << 89 << 7.0;
+        }
+    }
+    void nearestNote() {
+        QFETCH(double, refHz);
+        QFETCH(double, centsFromA4);
+        QFETCH(int, note);
+        QFETCH(double, cents);
+        const auto offset = pv::nearestNote(refHz * std::exp2(centsFromA4 / 1200), refHz);
+        QVERIFY(offset);
+        QCOMPARE(offset->midiNote, note);
+        QVERIFY2(std::abs(offset->cents - cents) < 1e-6,
+                 qPrintable(QString::number(offset->cents)));
+        QCOMPARE(pv::nearestNote(0, refHz), std::nullopt);
+        QCOMPARE(pv::nearestNote(-440, refHz), std::nullopt);
+        QCOMPARE(pv::nearestNote(440, 0), std::nullopt);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPitch)
+#include "test_pitch.moc"

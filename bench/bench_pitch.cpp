@@ -1,0 +1,223 @@
+// The listening tuner's pitch core: accuracy on synthetic tones (beside aubio's yinfft when
+// `aubiopitch` is installed), the time from a note's start to its first reading, and the CPU
+// cost of listening. The tables print first; the timed cases follow.
+#include "pitch_tones.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+using namespace pv;
+using namespace pv::tones;
+
+namespace {
+
+constexpr int window = 8192;
+constexpr int hop = 1024;
+
+struct Tone {
+    Kind kind;
+    double hz;
+    std::vector<float> samples;
+};
+
+std::vector<Tone> tonesOf(Kind kind, double snrDb) {
+    std::vector<Tone> tones;
+    unsigned seed = 1;
+    if (kind == Kind::pluck) {
+        for (const TunedString& string : everyString()) {
+            const double hz = freqOf(string.midiNote, defaultRefHz);
+            tones.push_back({kind, hz, pluck(string.instrument, hz)});
+        }
+    } else {
+        for (double hz : {30.87, 41.2, 55.0, 82.41, 110.0, 196.0, 329.63, 440.0, 659.26, 880.0,
+                          1108.73, 1400.0})
+            tones.push_back({kind, hz, harmonic(kind, hz, 1.5)});
+    }
+    for (Tone& t : tones)
+        if (snrDb > 0)
+            addNoise(t.samples, snrDb, seed++);
+    return tones;
+}
+
+void writeWav(const std::filesystem::path& path, const std::vector<float>& s) {
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    const auto bytes = std::uint32_t(s.size() * 2);
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(pitchSampleRate);
+    u32(pitchSampleRate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
+    for (float v : s)
+        u16(std::uint16_t(std::int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767))));
+}
+
+bool haveAubio() {
+    return std::system("command -v aubiopitch >/dev/null 2>&1") == 0;
+}
+
+// aubio's yinfft on the same tone, with the same window, hop and silence gate; its frames
+// whose window lies inside the sound count, as ours do.
+void collectAubio(Errors& e, const Tone& tone, const std::filesystem::path& dir, int index) {
+    const auto wav = dir / ("tone" + std::to_string(index) + ".wav");
+    const auto txt = dir / ("tone" + std::to_string(index) + ".txt");
+    writeWav(wav, tone.samples);
+    const std::string command = "aubiopitch -p yinfft -B " + std::to_string(window) + " -H " +
+                                std::to_string(hop) + " -s -60 -i '" + wav.string() + "' > '" +
+                                txt.string() + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0)
+        return;
+    std::ifstream in(txt);
+    double t = 0;
+    double hz = 0;
+    const double last = double(tone.samples.size()) / pitchSampleRate;
+    while (in >> t >> hz) {
+        const double end = t + double(window) / pitchSampleRate;
+        if (t < 0 || end > last)
+            continue;
+        if (hz <= 0) {
+            ++e.missed;
+            continue;
+        }
+        const double c = centsOff(hz, tone.hz);
+        if (std::abs(c) > 600)
+            ++e.octaveErrors;
+        else
+            e.cents.push_back(std::abs(c));
+    }
+}
+
+struct Row {
+    Errors ours;
+    Errors aubio;
+};
+std::map<std::string, Row> accuracyTable;
+
+std::string rowName(Kind kind, double snr) {
+    return std::string(kindName(kind)) + (snr > 0 ? ", 20 dB SNR" : ", clean");
+}
+
+void printAccuracy() {
+    const bool aubio = haveAubio();
+    const auto dir = std::filesystem::temp_directory_path() / "pulvano-pitch-bench";
+    std::filesystem::create_directories(dir);
+    std::printf("Accuracy: |error| in cents over readings whose window lies inside the sound\n");
+    std::printf("%-30s %8s %8s %6s %7s %7s | %8s %8s %6s %7s\n", "tone", "median", "p95", "oct",
+                "fresh", "missed", "yinfft", "p95", "oct", "missed");
+    int index = 0;
+    for (Kind kind : {Kind::sine, Kind::weakFundamental, Kind::missingFundamental, Kind::pluck}) {
+        for (double snr : {0.0, 20.0}) {
+            Row& row = accuracyTable[rowName(kind, snr)];
+            for (const Tone& tone : tonesOf(kind, snr)) {
+                collect(row.ours, track(tone.samples), tone.hz, 0,
+                        std::int64_t(tone.samples.size()), window);
+                if (aubio)
+                    collectAubio(row.aubio, tone, dir, index++);
+            }
+            std::printf("%-30s %8.3f %8.3f %6d %7zu %7d", rowName(kind, snr).c_str(),
+                        quantile(row.ours.cents, 0.5), quantile(row.ours.cents, 0.95),
+                        row.ours.octaveErrors, row.ours.cents.size(), row.ours.missed);
+            if (aubio)
+                std::printf(" | %8.3f %8.3f %6d %7d\n", quantile(row.aubio.cents, 0.5),
+                            quantile(row.aubio.cents, 0.95), row.aubio.octaveErrors,
+                            row.aubio.missed);
+            else
+                std::printf(" | (aubiopitch not installed)\n");
+        }
+    }
+    std::printf("(pluck: every string of every tuning, 2.8 to 5 s to its end; \"missed\": windows\n"
+                " inside the sound without a fresh reading, mostly the tail under -60 dBFS or\n"
+                " under the noise)\n\n");
+    std::filesystem::remove_all(dir);
+}
+
+// From the first sample of the note to the first reading, over start positions across a hop.
+void printOnset() {
+    std::printf("Onset to first reading (ms), worst over 16 start positions within a hop\n");
+    for (double hz : {30.87, 41.2, 82.41, 196.0, 440.0, 1400.0}) {
+        std::printf("  %8.2f Hz:", hz);
+        for (Kind kind : {Kind::pluck, Kind::missingFundamental}) {
+            double worst = 0;
+            for (int offset = 0; offset < hop; offset += hop / 16) {
+                std::vector<float> s(size_t(pitchSampleRate / 2 + offset), 0.0f);
+                const auto onset = std::int64_t(s.size());
+                const auto note = kind == Kind::pluck ? pluck(TunerInstrument::bass, hz)
+                                                      : harmonic(kind, hz, 1.0);
+                s.insert(s.end(), note.begin(), note.end());
+                double ms = 1e9;
+                for (const PitchReading& r : track(s, 256))
+                    if (r.hz) {
+                        ms = double(r.sampleTime - onset) * 1000 / pitchSampleRate;
+                        break;
+                    }
+                worst = std::max(worst, ms);
+            }
+            std::printf("  %s %6.1f", kindName(kind), worst);
+        }
+        std::printf("\n");
+    }
+    std::printf("\n");
+}
+
+// Listening to one second of a plucked string in noise, fed as the sound card delivers it.
+void BM_ListeningCost(benchmark::State& state) {
+    std::vector<float> s = pluck(TunerInstrument::guitar, freqOf(40, defaultRefHz));
+    s.resize(size_t(pitchSampleRate));
+    addNoise(s, 20, 3);
+    PitchTracker tracker;
+    const size_t block = size_t(state.range(0));
+    for (auto _ : state)
+        for (size_t at = 0; at + block <= s.size(); at += block)
+            benchmark::DoNotOptimize(tracker.push(std::span<const float>(s.data() + at, block)));
+    // One iteration is one second of sound, so its CPU time is the share of a core.
+    state.counters["core_percent"] =
+        benchmark::Counter(double(state.iterations()) / 100,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ListeningCost)->Arg(256)->Arg(1024)->Unit(benchmark::kMillisecond);
+
+// The accuracy rows again, as counters, so that the benchmark runner's summary shows them;
+// the timed part is one hop's analysis.
+void BM_Accuracy(benchmark::State& state, std::string name) {
+    PitchDetector detector;
+    const auto tone = harmonic(Kind::weakFundamental, 110, 0.2);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(detector.analyse(std::span<const float>(tone.data(), window)));
+    const Row& row = accuracyTable[name];
+    state.counters["median_c"] = quantile(row.ours.cents, 0.5);
+    state.counters["p95_c"] = quantile(row.ours.cents, 0.95);
+    state.counters["octave_err"] = row.ours.octaveErrors;
+    if (!row.aubio.cents.empty()) {
+        state.counters["yinfft_median_c"] = quantile(row.aubio.cents, 0.5);
+        state.counters["yinfft_p95_c"] = quantile(row.aubio.cents, 0.95);
+        state.counters["yinfft_octave_err"] = row.aubio.octaveErrors;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    printAccuracy();
+    printOnset();
+    for (const auto& [name, row] : accuracyTable)
+        benchmark::RegisterBenchmark(("BM_Accuracy/" + name).c_str(), BM_Accuracy, name)
+            ->Unit(benchmark::kMicrosecond);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

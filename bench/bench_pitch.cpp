@@ -35,8 +35,7 @@ std::vector<Tone> tonesOf(Kind kind, double snrDb) {
             tones.push_back({kind, hz, pluck(string.instrument, hz)});
         }
     } else {
-        for (double hz : {30.87, 41.2, 55.0, 82.41, 110.0, 196.0, 329.63, 440.0, 659.26, 880.0,
-                          1108.73, 1400.0})
+        for (double hz : toneGrid)
             tones.push_back({kind, hz, harmonic(kind, hz, 1.5)});
     }
     for (Tone& t : tones)

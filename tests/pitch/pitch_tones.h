@@ -8,6 +8,7 @@
 #include "tuner/tuner_model.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <random>
 #include <set>
@@ -30,6 +31,10 @@ inline const char* kindName(Kind kind) {
     }
     return "";
 }
+
+// The synthetic tones' frequencies: low B of a 5-string bass to 1.4 kHz.
+inline constexpr std::array<double, 12> toneGrid = {30.87,  41.2,  55.0,   82.41, 110.0,   196.0,
+                                                    329.63, 440.0, 659.26, 880.0, 1108.73, 1400.0};
 
 // Harmonics 1 to 8 falling as 1/h; the fundamental at a tenth of that or left out. Partials
 // above 20 kHz are dropped, as any microphone would.

@@ -88,8 +88,7 @@ private slots:
                 measure(pluck(string.instrument, hz), hz);
             }
         } else {
-            for (double hz : {30.87, 41.2, 55.0, 82.41, 110.0, 196.0, 329.63, 440.0, 659.26, 880.0,
-                              1108.73, 1400.0})
+            for (double hz : toneGrid)
                 measure(harmonic(kind, hz, 1.5), hz);
         }
         const double median = quantile(all.cents, 0.5);

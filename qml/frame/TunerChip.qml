@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Pulvano
 import Pulvano.Widgets
 
 // The chip that opens the tuner page: the headstock and "Tuner" in an 88 px rounded box.
-ItemDelegate {
+T.ItemDelegate {
     id: chip
 
     required property HomeTabs tabs
@@ -13,15 +14,11 @@ ItemDelegate {
     implicitHeight: 40
     padding: 8
     focusPolicy: Qt.NoFocus
+    hoverEnabled: true
     ToolTip.visible: hovered && !tabs.tunerPage
     ToolTip.delay: 600
     ToolTip.text: qsTrId("helpTunerTitle")
-    background: Rectangle {
-        radius: 12
-        color: chip.down ? Theme.containerHigh : Theme.containerLow
-        border.width: 1
-        border.color: Theme.outlineVariant
-    }
+    background: ChipBackground { pressed: chip.down }
     contentItem: Row {
         spacing: 6
         HeadstockIcon { anchors.verticalCenter: parent.verticalCenter; size: 16 }

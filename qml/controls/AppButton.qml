@@ -32,8 +32,9 @@ T.Button {
     opacity: enabled ? 1 : Theme.disabledOpacity
 
     contentItem: Item {
-        implicitWidth: face.implicitWidth
-        implicitHeight: face.implicitHeight
+        // From what the label needs, not from the width it has been given.
+        implicitWidth: (icon.visible ? icon.width + face.spacing : 0) + label.implicitWidth
+        implicitHeight: Math.max(icon.visible ? icon.height : 0, label.implicitHeight)
 
         Row {
             id: face
@@ -49,6 +50,7 @@ T.Button {
                 color: button.labelColor
             }
             Text {
+                id: label
                 objectName: "buttonLabel"
                 anchors.verticalCenter: parent.verticalCenter
                 // Never wider than the button: a label that does not fit shows as cut.

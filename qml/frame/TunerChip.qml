@@ -13,6 +13,7 @@ T.ItemDelegate {
     implicitWidth: 88
     implicitHeight: 40
     padding: 8
+    rightPadding: 6
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
     ToolTip.visible: hovered && !tabs.tunerPage
@@ -29,7 +30,8 @@ T.ItemDelegate {
             font.pixelSize: 12
             font.weight: Font.DemiBold
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 8
+            // The longest names need the smallest size in bold.
+            minimumPixelSize: 7
         }
     }
     onClicked: tabs.openTuner()

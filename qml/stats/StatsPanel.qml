@@ -15,6 +15,7 @@ Popup {
     // "Details" was pressed: the page opens once the panel has closed, and takes the keys.
     property bool detailsRequested: false
 
+    objectName: "statsPanel"
     width: Math.min(280, parent ? parent.width - 40 : 280)
     padding: 16
     modal: true

@@ -17,7 +17,7 @@ Dialog {
     objectName: "autoCloseDialog"
     parent: Overlay.overlay
     anchors.centerIn: parent
-    width: Math.min(420, parent ? parent.width - 48 : 420)
+    width: Math.min(460, parent ? parent.width - 48 : 460)
     modal: true
     focus: true
     // Esc goes through the keyboard scope below, never through Qt's own close; a

@@ -56,6 +56,13 @@ struct Screen {
                    : view->findChild<QObject*>(QLatin1String(name));
     }
     bool isOpen(QObject* popup) const { return popup->property("opened").toBool(); }
+    // Shows the window and opens the view, a pop-up; null when either fails.
+    QObject* openView() {
+        if (!view || !QTest::qWaitForWindowExposed(&window))
+            return nullptr;
+        QMetaObject::invokeMethod(view.get(), "open");
+        return QTest::qWaitFor([this] { return isOpen(view.get()); }) ? view.get() : nullptr;
+    }
     // Closed with its exit transition done, when the close has been handled.
     bool isClosed(QObject* popup) const { return !popup->property("visible").toBool(); }
 };
@@ -80,11 +87,8 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, kept);
         Screen screen(QStringLiteral("metronome/MeterPicker.qml"));
-        QVERIFY(screen.view);
-        QVERIFY(QTest::qWaitForWindowExposed(&screen.window));
-        QObject* sheet = screen.view.get();
-        QMetaObject::invokeMethod(sheet, "open");
-        QTRY_VERIFY(screen.isOpen(sheet));
+        QObject* sheet = screen.openView();
+        QVERIFY(sheet);
         QCOMPARE(screen.rig.home.beatLevels(), customAccents);
         QCOMPARE(screen.find("timeSignatureWheel")->property("currentIndex").toInt(), 11);
         QCOMPARE(screen.find("subdivisionWheel")->property("currentIndex").toInt(), 2);
@@ -138,11 +142,8 @@ private slots:
         QFETCH(double, pressedAt);
         QFETCH(double, swing);
         Screen screen(QStringLiteral("metronome/MeterPicker.qml"));
-        QVERIFY(screen.view);
-        QVERIFY(QTest::qWaitForWindowExposed(&screen.window));
-        QObject* sheet = screen.view.get();
-        QMetaObject::invokeMethod(sheet, "open");
-        QTRY_VERIFY(screen.isOpen(sheet));
+        QObject* sheet = screen.openView();
+        QVERIFY(sheet);
         screen.editors.toggleSwing(true);
         QCOMPARE(screen.editors.swing(), 2.0 / 3.0);
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Pulvano
 import Pulvano.Widgets
 
 // One settings row: the label at the left (scaled down when a language makes it long), a
@@ -31,7 +32,7 @@ Item {
         minimumPixelSize: 9
         verticalAlignment: Text.AlignVCenter
     }
-    Slider {
+    AppSlider {
         objectName: "rowSlider"
         x: caption.width + 12
         width: readout.x - x - 12
@@ -39,10 +40,8 @@ Item {
         from: row.from
         to: row.to
         stepSize: row.stepSize
-        snapMode: row.stepSize > 0 ? Slider.SnapAlways : Slider.NoSnap
-        value: row.value
-        focusPolicy: Qt.NoFocus
-        onMoved: row.moved(value)
+        shown: row.value
+        onChosen: value => row.moved(value)
     }
     Label {
         id: readout

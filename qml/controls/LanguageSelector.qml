@@ -1,10 +1,9 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
+import Pulvano
 
 // The language drop-down of the options drawer. It shows the controller's entries and
 // hands the chosen one back; the controller stores it and switches every text at once.
-ComboBox {
+DropDown {
     id: selector
 
     // The program's LocaleController.
@@ -14,7 +13,6 @@ ComboBox {
     textRole: "label"
     valueRole: "value"
     displayText: localeController.selectedLanguageText
-    implicitContentWidthPolicy: ComboBox.WidestText
 
     // A choice moves currentIndex by hand; the Binding puts the controller back in charge
     // whenever its selection changes.

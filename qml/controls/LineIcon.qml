@@ -4,7 +4,8 @@ import Pulvano.Widgets
 // The line icons of the frame, the options drawer and the user guide, drawn in code on a
 // 24-unit grid: "book", "chevron", "tune", "equalizer", "restart", "globe", "keyboard",
 // "dial", "touch", "ring", "dock", "trend", "timer", "menu", "pin", "pinFilled", "save",
-// "key", "arrow", "back", "speaker", "speakerMuted", "list", "lock", "pip".
+// "saveFilled", "delete", "chart", "key", "arrow", "back", "speaker", "speakerMuted", "list",
+// "lock", "pip".
 Canvas {
     id: icon
 
@@ -164,6 +165,18 @@ Canvas {
             line([4, 4, 17, 4, 20, 7, 20, 20, 4, 20, 4, 4])
             line([8, 4, 8, 9, 15, 9, 15, 4])
             ctx.rect(8 * u, 13 * u, 8 * u, 7 * u)
+            break
+        case "saveFilled":
+            // The label and the shutter stay open.
+            ctx.fillRule = Qt.OddEvenFill
+            shape("M4 4 H17 L20 7 V20 H4 Z M8.5 4 V8.5 H14.5 V4 Z M8 13 H16 V20 H8 Z", null)
+            return
+        case "delete":
+            line([4, 7, 20, 7]); line([9, 7, 9, 4, 15, 4, 15, 7])
+            line([6, 7, 7, 20, 17, 20, 18, 7]); line([10, 11, 10, 16]); line([14, 11, 14, 16])
+            break
+        case "chart":
+            line([4, 4, 4, 20, 20, 20]); line([7.5, 15.5, 11, 11, 14, 13.5, 19.5, 7])
             break
         case "key":
             circle(7.5, 12, 4)

@@ -36,20 +36,18 @@ Column {
             anchors.right: parent.right
             text: row.readout
             font.pixelSize: 12
-            color: row.muted ? Theme.warning : Theme.outline
+            color: row.muted ? Theme.error : Theme.outline
         }
     }
-    Slider {
+    AppSlider {
         objectName: "volumeSlider"
         width: row.width
         height: 34
         from: 0
         to: 1
         stepSize: row.divisions > 0 ? 1 / row.divisions : 0
-        snapMode: row.divisions > 0 ? Slider.SnapAlways : Slider.NoSnap
-        value: Math.max(0, Math.min(1, row.value))
-        focusPolicy: Qt.NoFocus
-        onMoved: row.moved(value)
+        shown: Math.max(0, Math.min(1, row.value))
+        onChosen: value => row.moved(value)
         onPressedChanged: if (!pressed) row.released()
     }
 }

@@ -17,18 +17,19 @@ Dialog {
     objectName: "autoCloseDialog"
     parent: Overlay.overlay
     anchors.centerIn: parent
-    width: Math.min(420, parent ? parent.width - 48 : 420)
+    width: Math.min(460, parent ? parent.width - 48 : 460)
     modal: true
     focus: true
     // Esc goes through the keyboard scope below, never through Qt's own close; a
     // question that needs an answer ignores presses outside.
     closePolicy: details.outsideCloses === false ? Popup.NoAutoClose : Popup.CloseOnPressOutside
     title: details.title || ""
+    Overlay.modal: ModalDim {}
     background: PanelBackground {}
     header: Label {
         text: dialog.title
         visible: text.length > 0
-        elide: Label.ElideRight
+        wrapMode: Text.Wrap
         font.bold: true
         font.pixelSize: 18
         padding: 24
@@ -67,36 +68,36 @@ Dialog {
         }
     }
 
-    footer: DialogButtonBox {
+    // The buttons at the right, the one that confirms last; a row too wide for the dialog
+    // goes on in a second line.
+    footer: Item {
         visible: !!dialog.details.button || !!dialog.details.confirmButton
-        Button {
-            objectName: "autoCloseButton"
-            visible: !!dialog.details.button
-            text: dialog.details.button || ""
-            flat: true
-            focusPolicy: Qt.NoFocus
-            onClicked: dialog.closeWith("button")
-        }
-        Button {
-            objectName: "confirmButton"
-            visible: !!dialog.details.confirmButton
-            text: dialog.details.confirmButton || ""
-            focusPolicy: Qt.NoFocus
-            onClicked: dialog.closeWith("confirm")
-            // Filled, drawn plainly: the style's raised fill does not draw on the software
-            // scene.
-            contentItem: Label {
-                text: parent.text
-                font: parent.font
-                color: Theme.textOnAccent
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
+        implicitHeight: visible ? buttons.implicitHeight + 24 : 0
+
+        Flow {
+            id: buttons
+            x: 16
+            y: 8
+            width: parent.width - 32
+            spacing: 8
+            layoutDirection: Qt.RightToLeft
+
+            AppButton {
+                objectName: "confirmButton"
+                visible: !!dialog.details.confirmButton
+                text: dialog.details.confirmButton || ""
+                filled: true
+                onClicked: dialog.closeWith("confirm")
             }
-            background: Rectangle {
-                implicitHeight: 36
-                radius: 18
-                color: parent.down ? Qt.darker(Theme.accent, 1.2) : Theme.accent
+            AppButton {
+                objectName: "autoCloseButton"
+                visible: !!dialog.details.button
+                text: dialog.details.button || ""
+                filled: dialog.details.buttonFilled === true
+                onClicked: dialog.closeWith("button")
             }
         }
     }
+
+    PopupReport { watched: dialog }
 }

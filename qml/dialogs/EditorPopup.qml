@@ -59,7 +59,9 @@ Popup {
             returnFocusTo.forceActiveFocus()
     }
 
+    Overlay.modal: ModalDim {}
     background: PanelBackground {}
+    PopupReport { watched: popup }
 
     contentItem: ModalKeyboardScope {
         id: scope

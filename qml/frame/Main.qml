@@ -129,7 +129,8 @@ ApplicationWindow {
         id: statsPanelComponent
         StatsPanel {
             x: 8
-            y: parent.height - bottomBar.height - height - 4
+            // Just above the time chip.
+            y: parent.height - 70 - height
             session: window.home.session
             returnFocusTo: body
         }
@@ -186,27 +187,21 @@ ApplicationWindow {
         y: 58
         active: window.home.session.testMode
         sourceComponent: Component {
-            Button {
+            AppButton {
                 objectName: "testCelebrationButton"
                 visible: window.home.session.testMode && !window.home.help.pageOpen
                          && window.home.tabs.tunerPage === null && window.home.session.statsPage === null
-                focusPolicy: Qt.NoFocus
                 Accessible.ignored: true
-                padding: 6
+                implicitHeight: 28
+                verticalPadding: 6
                 horizontalPadding: 10
+                filled: true
+                tint: "#D32F2F"
+                labelColor: "white"
+                radius: 4
                 font.pixelSize: 11
                 font.weight: Font.Bold
                 text: "[ERROR]"
-                // Drawn plainly: the style's raised background does not draw on the software scene.
-                contentItem: Label {
-                    text: parent.text
-                    font: parent.font
-                    color: "white"
-                }
-                background: Rectangle {
-                    radius: 4
-                    color: parent.down ? "#B71C1C" : "#D32F2F"
-                }
                 onClicked: window.home.session.playNextTestCelebration()
             }
         }

@@ -21,11 +21,9 @@ AbstractButton {
     ToolTip.text: label
     Accessible.name: label
 
-    background: Rectangle {
+    background: ChipBackground {
         radius: 14
-        color: button.down && !button.locked ? Theme.containerHigh : Theme.containerLow
-        border.width: 1
-        border.color: Theme.outlineVariant
+        pressed: button.down && !button.locked
     }
 
     contentItem: Item {

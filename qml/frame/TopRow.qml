@@ -81,20 +81,20 @@ Item {
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
 
-        FrameIconButton {
+        IconButton {
             objectName: "miniButton"
             iconName: "pip"
             tip: qsTrId("tooltipMiniWindow")
             onClicked: row.home.windowModes.enterMini()
         }
-        FrameIconButton {
+        IconButton {
             objectName: "pinButton"
             iconName: row.home.alwaysOnTop ? "pinFilled" : "pin"
             iconColor: row.home.alwaysOnTop ? Theme.accent : Theme.labelGrey
             tip: qsTrId("tooltipAlwaysOnTop")
             onClicked: row.home.windowModes.toggleAlwaysOnTop()
         }
-        FrameIconButton {
+        IconButton {
             objectName: "optionsButton"
             iconName: "menu"
             tip: qsTrId("tooltipOptions")

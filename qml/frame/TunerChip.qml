@@ -1,10 +1,11 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Pulvano
 import Pulvano.Widgets
 
 // The chip that opens the tuner page: the headstock and "Tuner" in an 88 px rounded box.
-ItemDelegate {
+T.ItemDelegate {
     id: chip
 
     required property HomeTabs tabs
@@ -12,16 +13,13 @@ ItemDelegate {
     implicitWidth: 88
     implicitHeight: 40
     padding: 8
+    rightPadding: 6
     focusPolicy: Qt.NoFocus
+    hoverEnabled: true
     ToolTip.visible: hovered && !tabs.tunerPage
     ToolTip.delay: 600
     ToolTip.text: qsTrId("helpTunerTitle")
-    background: Rectangle {
-        radius: 12
-        color: chip.down ? Theme.containerHigh : Theme.containerLow
-        border.width: 1
-        border.color: Theme.outlineVariant
-    }
+    background: ChipBackground { pressed: chip.down }
     contentItem: Row {
         spacing: 6
         HeadstockIcon { anchors.verticalCenter: parent.verticalCenter; size: 16 }
@@ -32,7 +30,8 @@ ItemDelegate {
             font.pixelSize: 12
             font.weight: Font.DemiBold
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 8
+            // The longest names need the smallest size in bold.
+            minimumPixelSize: 7
         }
     }
     onClicked: tabs.openTuner()

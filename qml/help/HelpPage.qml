@@ -69,17 +69,14 @@ FocusScope {
             width: parent.width
             height: 56
 
-            ToolButton {
+            IconButton {
                 objectName: "helpBack"
                 anchors.left: parent.left
                 anchors.leftMargin: 6
                 anchors.verticalCenter: parent.verticalCenter
-                focusPolicy: Qt.NoFocus
-                contentItem: Item {
-                    implicitWidth: 22
-                    implicitHeight: 22
-                    LineIcon { anchors.centerIn: parent; name: "back"; size: 22; color: Theme.textOnSurface }
-                }
+                iconName: "back"
+                iconSize: 22
+                iconColor: Theme.textOnSurface
                 onClicked: page.help.close()
             }
             Row {
@@ -179,7 +176,7 @@ FocusScope {
                                 visible: card.modelData.wheelParagraph
                                 width: cardColumn.width
                                 textFormat: Text.StyledText
-                                text: visible ? page.help.wheelParagraph(Theme.accent, Theme.warning) : ""
+                                text: visible ? page.help.wheelParagraph(Theme.accent, Theme.error) : ""
                             }
                             Repeater {
                                 model: card.modelData.lines
@@ -224,14 +221,11 @@ FocusScope {
                                           | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
                         onAccepted: page.submit()
                     }
-                    ToolButton {
+                    IconButton {
                         objectName: "submitCode"
-                        focusPolicy: Qt.NoFocus
-                        contentItem: Item {
-                            implicitWidth: 22
-                            implicitHeight: 22
-                            LineIcon { anchors.centerIn: parent; name: "arrow"; size: 22 }
-                        }
+                        iconName: "arrow"
+                        iconSize: 22
+                        iconColor: Theme.accent
                         onClicked: page.submit()
                     }
                 }

@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Pulvano
 import Pulvano.Widgets
 
 // The meter picker: swing, accents, time signature and subdivision, heard as they change.
 // OK and Enter keep the changes; Esc, a tap outside and any other close undo them.
-Popup {
+BottomSheet {
     id: sheet
 
     required property Editors editors
@@ -14,13 +15,7 @@ Popup {
     readonly property real dotSize: width < 360 ? 34 : 40
 
     objectName: "meterPicker"
-    parent: Overlay.overlay
-    width: parent ? parent.width : 640
-    height: parent ? parent.height : 780
-    modal: true
-    focus: true
-    padding: 20
-    closePolicy: Popup.CloseOnPressOutside
+    height: parent ? parent.height : Theme.windowHeight
 
     function confirm() {
         confirmed = true
@@ -46,8 +41,6 @@ Popup {
         if (returnFocusTo)
             returnFocusTo.forceActiveFocus()
     }
-
-    background: Rectangle { color: Theme.containerLow; radius: 16 }
 
     Connections {
         target: sheet.editors
@@ -90,11 +83,10 @@ Popup {
                     text: sheet.editors.swingReadout
                     color: Theme.accent
                 }
-                Switch {
+                AppSwitch {
                     objectName: "swingSwitch"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    focusPolicy: Qt.NoFocus
                     checked: sheet.editors.swingEnabled
                     onToggled: sheet.editors.toggleSwing(checked)
                 }
@@ -104,41 +96,44 @@ Popup {
                 spacing: 4
                 enabled: sheet.editors.swingEnabled
                 opacity: enabled ? 1 : 0.35
-                Slider {
+                AppSlider {
                     objectName: "swingSlider"
                     width: parent.width
                     from: 0.5
                     to: 0.75
-                    value: sheet.editors.swing
-                    focusPolicy: Qt.NoFocus
-                    onMoved: sheet.editors.setSwing(value)
+                    shown: sheet.editors.swing
+                    onChosen: value => sheet.editors.setSwing(value)
                 }
                 Row {
                     spacing: 8
                     Repeater {
                         model: sheet.editors.swingDetents
-                        Button {
+                        T.AbstractButton {
+                            id: chip
                             required property int index
                             required property real modelData
                             readonly property bool selected: sheet.editors.selectedDetent === index
+                            objectName: "swingDetent"
                             width: (content.width - 24) / 4
-                            flat: true
+                            height: 32
                             focusPolicy: Qt.NoFocus
                             text: qsTrId(sheet.editors.swingDetentKeys[index])
-                            font.bold: selected
                             onClicked: sheet.editors.setSwing(modelData)
                             contentItem: Label {
-                                text: parent.text
-                                font: parent.font
-                                color: parent.selected ? Theme.accent : Theme.labelGrey
+                                text: chip.text
+                                font.pixelSize: 13
+                                font.bold: chip.selected
+                                color: chip.selected ? Theme.accent : Theme.labelGrey
                                 horizontalAlignment: Text.AlignHCenter
-                                elide: Text.ElideRight
+                                verticalAlignment: Text.AlignVCenter
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: 9
                             }
                             background: Rectangle {
                                 radius: 8
-                                color: "transparent"
-                                border.width: parent.selected ? 1.6 : 1
-                                border.color: parent.selected ? Theme.accent : Theme.outlineVariant
+                                color: chip.down ? Theme.containerHigh : "transparent"
+                                border.width: chip.selected ? 1.6 : 1
+                                border.color: chip.selected ? Theme.accent : Theme.outlineVariant
                             }
                         }
                     }
@@ -153,7 +148,7 @@ Popup {
                 font.pixelSize: 12
                 color: Theme.hintGrey
             }
-            Rectangle { width: content.width; height: 1; color: Theme.outlineVariant }
+            Divider { width: content.width }
             Item {
                 width: content.width
                 height: 32
@@ -162,13 +157,13 @@ Popup {
                     text: qsTrId("grooveAccentsTitle")
                     font.bold: true
                 }
-                ToolButton {
+                IconButton {
                     objectName: "resetAccents"
                     anchors.right: parent.right
-                    focusPolicy: Qt.NoFocus
-                    text: "↺"
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTrId("grooveResetAll")
+                    anchors.verticalCenter: parent.verticalCenter
+                    iconName: "restart"
+                    iconSize: 20
+                    tip: qsTrId("grooveResetAll")
                     onClicked: sheet.editors.resetAccents()
                 }
             }
@@ -179,7 +174,7 @@ Popup {
                 diameter: sheet.dotSize
                 onTapped: index => sheet.editors.cycleAccent(index)
             }
-            Rectangle { width: content.width; height: 1; color: Theme.outlineVariant }
+            Divider { width: content.width }
             Item {
                 width: content.width
                 height: 32
@@ -199,13 +194,13 @@ Popup {
                     text: qsTrId("subdivisionVoice")
                     color: Theme.captionGrey
                 }
-                ToolButton {
+                IconButton {
                     objectName: "resetMeter"
                     anchors.right: parent.right
-                    focusPolicy: Qt.NoFocus
-                    text: "↺"
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTrId("meterResetDefault")
+                    anchors.verticalCenter: parent.verticalCenter
+                    iconName: "restart"
+                    iconSize: 20
+                    tip: qsTrId("meterResetDefault")
                     onClicked: sheet.editors.resetMeter()
                 }
             }
@@ -219,15 +214,9 @@ Popup {
                     height: parent.height
                     model: sheet.editors.timeSignatureLabels
                     onChosen: index => sheet.editors.chooseTimeSignature(index)
-                    delegate: Label {
-                        required property int index
+                    delegate: WheelLabel {
                         required property string modelData
                         text: modelData
-                        color: Theme.accent
-                        font.pixelSize: 22
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        opacity: 1.0 - Math.abs(Tumbler.displacement) / 3
                     }
                 }
                 MeterWheel {
@@ -237,27 +226,18 @@ Popup {
                     height: parent.height
                     model: sheet.editors.subdivisionEntries
                     onChosen: index => sheet.editors.chooseSubdivision(index)
-                    delegate: Label {
-                        required property int index
+                    delegate: WheelLabel {
                         required property var modelData
                         text: modelData.glyph + " " + qsTrId(modelData.nameKey)
                         color: modelData.selectable ? Theme.accent : "#4A525C"
                         font.pixelSize: 16
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        opacity: 1.0 - Math.abs(Tumbler.displacement) / 3
                     }
                 }
             }
-            Button {
+            OkButton {
                 id: okButton
                 objectName: "meterOk"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.max(200, implicitWidth)
-                height: 44
-                focusPolicy: Qt.NoFocus
-                highlighted: true
-                text: qsTranslate("QPlatformTheme", "OK")
                 onClicked: sheet.confirm()
             }
         }

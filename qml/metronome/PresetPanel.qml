@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Pulvano
 import Pulvano.Widgets
 
@@ -18,7 +19,13 @@ Column {
     width: panelWidth
     spacing: 4
 
-    Label { text: qsTrId("presetsTitle"); font.bold: true; font.pixelSize: 16 }
+    IconHeading {
+        objectName: "presetsHeading"
+        icon: "list"
+        text: qsTrId("presetsTitle")
+        pixelSize: 16
+        bottomPadding: 4
+    }
 
     Repeater {
         model: panel.rows
@@ -37,13 +44,21 @@ Column {
                 font.pixelSize: 11
                 opacity: 0.6
             }
-            Button {
+            // The label: a flat button filling the row; an empty slot or a lock disables it.
+            T.AbstractButton {
+                id: load
                 objectName: "presetLoad"
                 width: panel.width - 16 - 2 * 40 - 3 * slotRow.spacing
-                flat: true
+                height: 40
+                leftPadding: 8
+                rightPadding: 8
                 focusPolicy: Qt.NoFocus
                 enabled: slotRow.modelData.filled && !panel.locked
                 onClicked: panel.editors.loadPreset(panel.trainer, slotRow.index)
+                background: Rectangle {
+                    radius: 8
+                    color: load.down ? Theme.containerHighest : "transparent"
+                }
                 contentItem: Label {
                     text: slotRow.modelData.label
                     elide: Text.ElideRight
@@ -51,26 +66,25 @@ Column {
                     verticalAlignment: Text.AlignVCenter
                     font.weight: slotRow.modelData.filled ? 600 : 400
                     color: slotRow.modelData.filled ? Theme.textOnSurface : Theme.hintGrey
+                    opacity: load.enabled || !slotRow.modelData.filled ? 1 : Theme.disabledOpacity
                 }
             }
-            ToolButton {
+            IconButton {
                 objectName: "presetSave"
-                width: 40
-                focusPolicy: Qt.NoFocus
+                anchors.verticalCenter: parent.verticalCenter
                 enabled: !panel.locked
-                text: slotRow.modelData.filled ? "■" : "□"
-                ToolTip.visible: hovered
-                ToolTip.text: slotRow.modelData.filled ? qsTrId("presetOverwrite") : qsTrId("presetSaveHere")
+                iconName: slotRow.modelData.filled ? "saveFilled" : "save"
+                iconSize: 20
+                tip: slotRow.modelData.filled ? qsTrId("presetOverwrite") : qsTrId("presetSaveHere")
                 onClicked: panel.editors.savePreset(panel.trainer, slotRow.index)
             }
-            ToolButton {
+            IconButton {
                 objectName: "presetDelete"
-                width: 40
-                focusPolicy: Qt.NoFocus
+                anchors.verticalCenter: parent.verticalCenter
                 enabled: slotRow.modelData.filled && !panel.locked
-                text: "✕"
-                ToolTip.visible: hovered
-                ToolTip.text: qsTrId("presetDeleteTooltip")
+                iconName: "delete"
+                iconSize: 20
+                tip: qsTrId("presetDeleteTooltip")
                 onClicked: panel.editors.deletePreset(panel.trainer, slotRow.index)
             }
         }
@@ -80,6 +94,6 @@ Column {
         width: panel.width
         wrapMode: Text.Wrap
         text: qsTrId("optionsLockedInPractice")
-        color: Theme.warning
+        color: Theme.error
     }
 }

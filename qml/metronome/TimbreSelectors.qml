@@ -22,23 +22,15 @@ Column {
             width: selectors.width
             spacing: 2
             Label { text: qsTrId(row.modelData.key); font.pixelSize: 12; color: Theme.outline }
-            ComboBox {
+            DropDown {
                 id: selector
                 objectName: "timbreSelector"
                 width: parent.width
-                focusPolicy: Qt.NoFocus
                 // The keys stay the model and only the shown texts are translated: a new
                 // model on a language switch would put every selector back on its first entry.
                 model: selectors.editors.timbreKeys
                 displayText: currentIndex >= 0 ? qsTrId(selectors.editors.timbreKeys[currentIndex]) : ""
-                delegate: ItemDelegate {
-                    required property string modelData
-                    required property int index
-                    width: ListView.view ? ListView.view.width : 0
-                    text: qsTrId(modelData)
-                    highlighted: selector.highlightedIndex === index
-                    focusPolicy: Qt.NoFocus
-                }
+                entryText: index => qsTrId(selectors.editors.timbreKeys[index])
                 currentIndex: row.modelData.voice === Editors.AccentVoice ? selectors.editors.soundAccent
                             : row.modelData.voice === Editors.NormalVoice ? selectors.editors.soundNormal
                             : selectors.editors.soundSub

@@ -14,9 +14,11 @@ Column {
     width: panelWidth
     spacing: 8
 
-    Row {
-        spacing: 8
-        Label { text: qsTrId("volumeTitle"); font.bold: true; font.pixelSize: 16 }
+    IconHeading {
+        objectName: "volumeHeading"
+        icon: "speaker"
+        text: qsTrId("volumeTitle")
+        pixelSize: 16
     }
     VolumeRow {
         objectName: "masterRow"
@@ -29,7 +31,7 @@ Column {
         onMoved: v => panel.editors.setMasterVolume(v)
         onReleased: panel.editors.volumeReleased()
     }
-    Rectangle { width: panel.width; height: 1; color: Theme.outlineVariant }
+    Divider { width: panel.width }
     Label {
         width: panel.width
         text: qsTrId("volumeTierHint")

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Pulvano
 import Pulvano.Widgets
@@ -53,33 +53,23 @@ Drawer {
         function onCloseRequested() { drawer.close() }
     }
 
-    background: Rectangle { color: Theme.containerHigh }
-
-    component Divider: Rectangle {
-        height: 1
-        color: Theme.outlineVariant
+    Overlay.modal: ModalDim {}
+    background: Rectangle {
+        color: Theme.containerLow
+        // The edge towards the window.
+        Rectangle { width: 1; height: parent.height; color: Theme.outlineVariant }
     }
+    PopupReport { watched: drawer }
 
-    component Heading: Row {
-        property alias icon: headingIcon.name
-        property alias text: headingLabel.text
+    component Heading: IconHeading {
         leftPadding: 20
         topPadding: 14
         bottomPadding: 8
-        spacing: 10
-        LineIcon { id: headingIcon; size: 20; anchors.verticalCenter: parent.verticalCenter }
-        Label {
-            id: headingLabel
-            anchors.verticalCenter: parent.verticalCenter
-            font.pixelSize: 15
-            font.weight: Font.DemiBold
-            color: Theme.textOnSurface
-        }
     }
 
     // A title, a small subtitle and a switch. The switch shows the setting; a toggle hands
     // the wish to the state and shows the setting again, whatever the state made of it.
-    component SwitchRow: SwitchDelegate {
+    component SwitchRow: T.SwitchDelegate {
         id: row
         required property string titleKey
         required property string subtitleKey
@@ -87,8 +77,12 @@ Drawer {
         property real indent: 0
         signal chosen(bool on)
 
+        implicitHeight: implicitContentHeight + topPadding + bottomPadding
+        topPadding: 10
+        bottomPadding: 10
         leftPadding: 20 + indent
         rightPadding: 16
+        spacing: 12
         focusPolicy: Qt.NoFocus
         text: qsTrId(titleKey)
         checked: value
@@ -96,26 +90,13 @@ Drawer {
             chosen(checked)
             checked = Qt.binding(() => row.value)
         }
-        // Drawn plainly: the style's thumb carries a shadow effect that the software scene
-        // graph does not draw, which would leave the switch without its thumb there.
-        indicator: Rectangle {
+        indicator: SwitchIndicator {
             x: row.width - width - row.rightPadding
             y: row.topPadding + (row.availableHeight - height) / 2
-            implicitWidth: 40
-            implicitHeight: 22
-            radius: height / 2
-            color: row.checked ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.45)
-                               : Theme.outlineVariant
-            opacity: row.enabled ? 1 : Theme.disabledOpacity
-            Rectangle {
-                x: row.checked ? parent.width - width - 2 : 2
-                y: 2
-                width: parent.height - 4
-                height: width
-                radius: width / 2
-                color: row.checked ? Theme.accent : Theme.labelGrey
-                Behavior on x { NumberAnimation { duration: 120 } }
-            }
+            control: row
+        }
+        background: Rectangle {
+            color: row.down ? Theme.containerHigh : "transparent"
         }
         contentItem: Column {
             spacing: 2
@@ -154,12 +135,19 @@ Drawer {
                 bottomPadding: 24
 
                 // 1. The user guide.
-                ItemDelegate {
+                T.ItemDelegate {
+                    id: guideEntry
                     objectName: "userGuideEntry"
                     width: column.width
+                    implicitHeight: 48
                     leftPadding: 20
                     rightPadding: 16
                     focusPolicy: Qt.NoFocus
+                    hoverEnabled: true
+                    background: Rectangle {
+                        color: guideEntry.down ? Theme.containerHigh
+                                               : guideEntry.hovered ? Theme.containerHighest : "transparent"
+                    }
                     contentItem: RowLayout {
                         spacing: 12
                         LineIcon { name: "book"; size: 20 }
@@ -195,7 +183,7 @@ Drawer {
                     wrapMode: Text.Wrap
                     text: qsTrId("optionsLockedInPractice")
                     font.pixelSize: 12
-                    color: Theme.warning
+                    color: Theme.error
                 }
 
                 // 4. The click sounds.
@@ -252,37 +240,17 @@ Drawer {
                 // 6. The reset.
                 Divider { width: column.width }
                 Item { width: 1; height: 14 }
-                Button {
-                    id: resetButton
+                AppButton {
                     objectName: "resetDefaults"
                     x: 20
                     width: column.width - 40
-                    flat: true
-                    focusPolicy: Qt.NoFocus
+                    height: 44
+                    outlined: true
+                    tint: Theme.error
+                    iconName: "restart"
                     enabled: !drawer.options.locked
                     text: qsTrId("resetDefaults")
                     onClicked: drawer.options.resetToDefaults()
-                    contentItem: Row {
-                        spacing: 8
-                        leftPadding: Math.max(0, (resetButton.availableWidth - resetIcon.width - resetLabel.implicitWidth - 8) / 2)
-                        LineIcon { id: resetIcon; name: "restart"; size: 18; color: Theme.warning; anchors.verticalCenter: parent.verticalCenter }
-                        Label {
-                            id: resetLabel
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: resetButton.text
-                            color: Theme.warning
-                            font.pixelSize: 14
-                            font.weight: Font.DemiBold
-                        }
-                    }
-                    background: Rectangle {
-                        implicitHeight: 44
-                        radius: 22
-                        color: resetButton.down ? Qt.rgba(Theme.warning.r, Theme.warning.g, Theme.warning.b, 0.14) : "transparent"
-                        border.width: 1
-                        border.color: Theme.warning
-                    }
-                    opacity: enabled ? 1 : Theme.disabledOpacity
                 }
                 Item { width: 1; height: 14 }
 

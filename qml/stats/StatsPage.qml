@@ -59,18 +59,13 @@ FocusScope {
                         font.weight: Font.DemiBold
                     }
                 }
-                ToolButton {
+                IconButton {
                     objectName: "statsClose"
                     anchors.right: parent.right
                     anchors.rightMargin: 6
                     anchors.verticalCenter: parent.verticalCenter
-                    focusPolicy: Qt.NoFocus
-                    contentItem: Item {
-                        implicitWidth: 20
-                        implicitHeight: 20
-                        StatsIcon { anchors.centerIn: parent; name: "close"; color: Theme.textOnSurface }
-                    }
                     onClicked: page.closeRequested()
+                    StatsIcon { anchors.centerIn: parent; name: "close"; color: Theme.textOnSurface }
                 }
             }
 
@@ -131,18 +126,12 @@ FocusScope {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 8
 
-                ToolButton {
+                IconButton {
                     objectName: "statsBack"
                     anchors.verticalCenter: parent.verticalCenter
-                    focusPolicy: Qt.NoFocus
                     enabled: page.stats.canGoBack
-                    opacity: enabled ? 1 : Theme.disabledOpacity
-                    contentItem: Item {
-                        implicitWidth: 22
-                        implicitHeight: 22
-                        StatsIcon { anchors.centerIn: parent; name: "back"; size: 22 }
-                    }
                     onClicked: page.stats.goBack()
+                    StatsIcon { anchors.centerIn: parent; name: "back"; size: 22 }
                 }
                 Label {
                     objectName: "statsCaption"
@@ -156,18 +145,12 @@ FocusScope {
                     font.pixelSize: 22
                     font.bold: true
                 }
-                ToolButton {
+                IconButton {
                     objectName: "statsForward"
                     anchors.verticalCenter: parent.verticalCenter
-                    focusPolicy: Qt.NoFocus
                     enabled: page.stats.canGoForward
-                    opacity: enabled ? 1 : Theme.disabledOpacity
-                    contentItem: Item {
-                        implicitWidth: 22
-                        implicitHeight: 22
-                        StatsIcon { anchors.centerIn: parent; name: "forward"; size: 22 }
-                    }
                     onClicked: page.stats.goForward()
+                    StatsIcon { anchors.centerIn: parent; name: "forward"; size: 22 }
                 }
             }
 

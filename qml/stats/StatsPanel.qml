@@ -15,14 +15,16 @@ Popup {
     // "Details" was pressed: the page opens once the panel has closed, and takes the keys.
     property bool detailsRequested: false
 
+    objectName: "statsPanel"
     width: Math.min(280, parent ? parent.width - 40 : 280)
     padding: 16
     modal: true
     focus: true
     // Esc goes through the keyboard scope; a press outside closes.
     closePolicy: Popup.CloseOnPressOutside
-    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.18) }
+    Overlay.modal: ModalDim {}
     background: PanelBackground { radius: 14 }
+    PopupReport { watched: panel }
 
     onAboutToShow: {
         detailsRequested = false
@@ -50,19 +52,26 @@ Popup {
                 spacing: 8
                 StatsIcon { name: "timer"; size: 20 }
                 Label {
+                    objectName: "statsPanelTitle"
+                    // Whatever "Details" leaves.
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 0
                     text: qsTrId("statsTitle")
                     font.pixelSize: 16
                     font.bold: true
-                    elide: Label.ElideRight
+                    // A long title in some languages: smaller rather than cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 11
                 }
-                Button {
+                AppButton {
                     objectName: "statsDetails"
-                    flat: true
-                    focusPolicy: Qt.NoFocus
+                    Layout.minimumWidth: implicitWidth
+                    horizontalPadding: 8
+                    spacing: 6
+                    iconName: "chart"
+                    iconSize: 14
                     text: qsTrId("statsDetail")
                     font.pixelSize: 12
-                    font.weight: Font.DemiBold
                     onClicked: {
                         if (!panel.session.clockReady && !panel.session.testMode)
                             return

@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Templates as T
 import Pulvano
 import Pulvano.Widgets
 
 // Today's session time; a tap opens the summary panel. At every half hour it hops: the
 // icon and the time alternately, the chip swelling a little about its bottom-left corner.
-ItemDelegate {
+T.ItemDelegate {
     id: chip
 
     required property PracticeSession session
@@ -13,7 +14,11 @@ ItemDelegate {
     property real t: 0
 
     implicitWidth: 88
+    padding: 8
+    leftPadding: 12
     focusPolicy: Qt.NoFocus
+    hoverEnabled: true
+    background: ChipBackground { pressed: chip.down }
     ToolTip.visible: hovered
     ToolTip.delay: 600
     ToolTip.text: qsTrId("statsTitle")

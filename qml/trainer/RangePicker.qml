@@ -6,7 +6,7 @@ import Pulvano.Widgets
 // The start and target tempo on two wheels and two number fields, heard in the summary
 // behind the sheet as they change. OK, Enter and Enter in a field keep the range; Esc, a
 // tap outside the sheet and any other close put back the settings from before it opened.
-Popup {
+BottomSheet {
     id: sheet
 
     required property PracticeSetup setup
@@ -19,15 +19,8 @@ Popup {
     readonly property int highest: setup.maxBpm
 
     objectName: "rangePicker"
-    parent: Overlay.overlay
-    width: parent ? parent.width : 640
     // Spelled out: a sheet laid out before its content would keep a smaller height.
     height: scope.implicitHeight + topPadding + bottomPadding
-    y: parent ? parent.height - height : 0
-    modal: true
-    focus: true
-    padding: 20
-    closePolicy: Popup.CloseOnPressOutside
 
     // The one way to close as confirmed: what a focused field holds is applied first. The
     // field's Enter also reaches the sheet's Enter; the second arrival does nothing.
@@ -112,13 +105,6 @@ Popup {
         function onChanged() { sheet.sync() }
     }
 
-    background: Rectangle {
-        color: Theme.containerLow
-        radius: 16
-        // Square at the bottom edge: only the top corners are rounded.
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 16; color: parent.color }
-    }
-
     contentItem: ModalKeyboardScope {
         id: scope
         implicitHeight: content.implicitHeight
@@ -180,14 +166,9 @@ Popup {
                     model: sheet.highest - sheet.lowest + 1
                     // Spelled out: an inline component does not wrap a delegate by itself.
                     delegate: Component {
-                        Label {
+                        WheelLabel {
                             required property int index
                             text: index + sheet.lowest
-                            color: Theme.accent
-                            font.pixelSize: 22
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            opacity: 1.0 - Math.abs(Tumbler.displacement) / 3
                         }
                     }
                 }
@@ -210,14 +191,9 @@ Popup {
                 }
             }
 
-            Button {
+            OkButton {
                 objectName: "rangeOk"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.max(200, implicitWidth)
-                height: 44
-                focusPolicy: Qt.NoFocus
-                highlighted: true
-                text: qsTranslate("QPlatformTheme", "OK")
                 onClicked: sheet.submit()
             }
         }

@@ -48,36 +48,22 @@ FocusScope {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 52
 
-                AbstractButton {
-                    id: closeButton
+                IconButton {
                     objectName: "tunerClose"
                     anchors.left: parent.left
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 40
-                    height: 40
-                    focusPolicy: Qt.NoFocus
+                    tip: qsTranslate("QPlatformTheme", "Close")
                     onClicked: page.tuner.close(true)
-                    ToolTip.visible: hovered
-                    ToolTip.delay: 600
-                    ToolTip.text: qsTranslate("QPlatformTheme", "Close")
-
-                    background: Rectangle {
-                        radius: width / 2
-                        color: closeButton.down ? Theme.buttonFillPressed
-                                                : closeButton.hovered ? Theme.buttonFill : "transparent"
-                    }
-                    contentItem: Item {
-                        Repeater {
-                            model: [45, -45]
-                            Rectangle {
-                                required property int modelData
-                                anchors.centerIn: parent
-                                width: 18
-                                height: 2
-                                radius: 1
-                                rotation: modelData
-                                color: Theme.textOnSurface
-                            }
+                    Repeater {
+                        model: [45, -45]
+                        Rectangle {
+                            required property int modelData
+                            anchors.centerIn: parent
+                            width: 18
+                            height: 2
+                            radius: 1
+                            rotation: modelData
+                            color: Theme.textOnSurface
                         }
                     }
                 }

@@ -189,6 +189,7 @@ Async PracticeSession::congratulate(int hours) {
     details[QStringLiteral("title")] = qtTrId(titles[random.bounded(3)]) + QStringLiteral(" 🎉");
     details[QStringLiteral("body")] = qtTrId(bodies[body], hours);
     details[QStringLiteral("button")] = qtTrId("congratsButton");
+    details[QStringLiteral("buttonFilled")] = true;
     details[QStringLiteral("enterCloses")] = true;
     const Future<QVariant> closed =
         home_.services().questions.ask({QStringLiteral("autoClose"), details, congratsTimeout});

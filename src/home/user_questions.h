@@ -37,7 +37,8 @@ public:
 //
 // Kinds the views know:
 //   "autoClose"  a message that closes itself (details: title, body, optional button text,
-//                enterCloses); answered "button", "enter", "escape" or "outside".
+//                buttonFilled when that button is the main action, enterCloses); answered
+//                "button", "enter", "escape" or "outside".
 class QuestionHost : public QObject, public UserQuestions {
     Q_OBJECT
     Q_PROPERTY(int openCount READ openCount NOTIFY openCountChanged)

@@ -74,8 +74,9 @@ const std::array<GlowLayer, kGlowLayers>& glowLayers() {
     return layers;
 }
 
+// Never clipped to its rectangle: fonts may draw a little wider than they measure.
 void drawLabel(QPainter& p, const Label& label) {
-    p.drawText(label.rect, Qt::AlignCenter, label.text);
+    p.drawText(label.rect, int(label.align) | Qt::TextDontClip, label.text);
 }
 
 } // namespace
@@ -117,7 +118,7 @@ Geometry layout(QSizeF size, const QList<double>& values, const QList<Mark>& mar
         g.grid.append({y,
                        {QRectF(kMarginLeft - kLabelGap - t.width(), y - t.height() / 2.0, t.width(),
                                t.height()),
-                        text}});
+                        text, Qt::AlignRight | Qt::AlignVCenter}});
     }
 
     for (const Mark& mark : marks) {
@@ -125,10 +126,16 @@ Geometry layout(QSizeF size, const QList<double>& values, const QList<Mark>& mar
         const double x = kMarginLeft + index * step;
         const QSizeF t = axisText(mark.label);
         // Centred under its value, except that the last day's label would stick out past the
-        // narrow right margin and be cut off: it stays inside the chart.
-        const double left = std::max(0.0, std::min(x - t.width() / 2.0, size.width() - t.width()));
-        g.axis.append(
-            {x, {QRectF(left, g.plot.bottom() + kLabelGap, t.width(), t.height()), mark.label}});
+        // narrow right margin and be cut off: it stays inside the chart, and a text drawn
+        // wider than measured grows away from the edge it was pushed against.
+        const double centred = x - t.width() / 2.0;
+        const double left = std::max(0.0, std::min(centred, size.width() - t.width()));
+        const Qt::Alignment align = left < centred   ? Qt::AlignRight | Qt::AlignVCenter
+                                    : left > centred ? Qt::AlignLeft | Qt::AlignVCenter
+                                                     : Qt::AlignCenter;
+        g.axis.append({x,
+                       {QRectF(left, g.plot.bottom() + kLabelGap, t.width(), t.height()),
+                        mark.label, align}});
     }
 
     if (highlightIndex && *highlightIndex >= 0 && *highlightIndex < count) {

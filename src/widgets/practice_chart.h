@@ -37,6 +37,8 @@ struct Mark {
 struct Label {
     QRectF rect;
     QString text;
+    // Where the text sits in its rectangle when it is drawn wider than it was measured.
+    Qt::Alignment align = Qt::AlignCenter;
 };
 
 struct GridLine {

@@ -19,6 +19,11 @@ constexpr QRgb outline = 0xFF6A7480;
 constexpr QRgb outlineVariant = 0xFF3A424C;
 constexpr QRgb tabUnselected = 0xFF5C6672;
 constexpr QRgb warning = 0xFFFFA742;
+// The error role of the dark scheme (the light tone of its red): a reset that loses settings,
+// a lock, a muted voice. Not the count-in orange, which means "about to start".
+constexpr QRgb error = 0xFFFFB4AB;
+// What a modal pop-up lays over the window behind it: black at 18 %.
+constexpr QRgb scrim = 0x2E000000;
 constexpr QRgb buttonFill = 0xFF262B32;
 // The fill of a round button while it is held: buttonFill lightened by 30 %.
 constexpr QRgb buttonFillPressed = 0xFF313841;

@@ -27,6 +27,8 @@ class ThemeObject : public QObject {
     Q_PROPERTY(QColor outlineVariant READ outlineVariant CONSTANT)
     Q_PROPERTY(QColor tabUnselected READ tabUnselected CONSTANT)
     Q_PROPERTY(QColor warning READ warning CONSTANT)
+    Q_PROPERTY(QColor error READ error CONSTANT)
+    Q_PROPERTY(QColor scrim READ scrim CONSTANT)
     Q_PROPERTY(QColor buttonFill READ buttonFill CONSTANT)
     Q_PROPERTY(QColor buttonFillPressed READ buttonFillPressed CONSTANT)
     Q_PROPERTY(QColor hintGrey READ hintGrey CONSTANT)
@@ -56,6 +58,8 @@ public:
     static QColor outlineVariant() { return QColor::fromRgba(theme::outlineVariant); }
     static QColor tabUnselected() { return QColor::fromRgba(theme::tabUnselected); }
     static QColor warning() { return QColor::fromRgba(theme::warning); }
+    static QColor error() { return QColor::fromRgba(theme::error); }
+    static QColor scrim() { return QColor::fromRgba(theme::scrim); }
     static QColor buttonFill() { return QColor::fromRgba(theme::buttonFill); }
     static QColor buttonFillPressed() { return QColor::fromRgba(theme::buttonFillPressed); }
     static QColor hintGrey() { return QColor::fromRgba(theme::hintGrey); }

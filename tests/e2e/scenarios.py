@@ -21,6 +21,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from x11_session import (SKIP, Failure, Session, check, missing_tools,  # noqa: E402
                          poll, wave_has_sound)
+import pixels  # noqa: E402
 
 WINDOW_SIZE = (640, 780)
 TITLE = "Pulvano"
@@ -441,8 +442,8 @@ EDITOR_BUTTONS = {"volume": (246, 744), "meter": (320, 744), "presets": (394, 74
 MASTER_SLIDER_LOW = (140, 464)
 WEAK_SLIDER_HALF = (246, 616)
 SWING_SWITCH = (596, 40)
-FIRST_PRESET_SAVE = (479, 462)
-FIRST_PRESET_DELETE = (523, 462)
+FIRST_PRESET_SAVE = (480, 497)
+FIRST_PRESET_DELETE = (524, 497)
 OUTSIDE_MENUS = (320, 60)
 
 
@@ -1122,7 +1123,213 @@ def scenario_no_sound(args):
     say("ok: without sound output the notice shows, the dial and the trainer keep time")
 
 
+# -- pop-ups, sheets and dialogs on both renderers ----------------------------------------------
+
+RENDERERS = {
+    "software": ({"QT_QUICK_BACKEND": "software"}, r"qt\.scenegraph\.general: .*[Ss]oftware"),
+    "opengl": ({"QSG_RHI_BACKEND": "opengl"}, r"Using QRhi with backend OpenGL"),
+}
+SURFACE = {  # each pop-up's own fill, by its name in the log
+    "statsPanel": "#232830", "volumeMenu": "#232830", "presetMenu": "#232830",
+    "autoCloseDialog": "#232830", "dropDownList": "#232830",
+    "meterPicker": "#20242B", "rangePicker": "#20242B", "optionsDrawer": "#20242B",
+}
+SCREEN_BACKGROUND = pixels.hex_colour("#1B1F25")
+ACCENT = pixels.hex_colour("#3EE7F2")
+KNOB_OFF = pixels.hex_colour("#8A93A0")
+DIM = 0.18
+OPTIONS_BUTTON = (616, 24)
+FIRST_SOUND_SELECTOR = (440, 180)
+LANGUAGE_SELECTOR = (440, 734)  # once the drawer is scrolled to its end
+RANGE_BUTTON = (320, 290)
+
+
+def opened_surfaces(app):
+    """(name, (x, y, width, height)) of every pop-up opened so far, in order."""
+    return [(m.group(1), tuple(int(v) for v in m.group(2, 3, 4, 5))) for m in re.finditer(
+        r"pulvano\.popups: opened (\w+) (-?\d+) (-?\d+) (\d+) (\d+)", app.log())]
+
+
+class SurfaceRun:
+    """One app on one renderer: opens pop-ups, photographs them and checks what they show."""
+
+    def __init__(self, session, app, window, renderer, artifacts):
+        self.session, self.app, self.window = session, app, window
+        self.renderer, self.artifacts = renderer, artifacts
+        self.failures = []
+
+    def shot(self, name):
+        path = os.path.join(self.artifacts, f"surfaces_{self.renderer}_{name}.png")
+        self.session.screenshot(self.window, path)
+        return path
+
+    def settled(self, name):
+        """A picture of the window once nothing moves any more (two in a row alike)."""
+        path = self.shot(name)
+        previous = [None]
+
+        def still():
+            picture = pixels.Picture(self.shot(name))
+            same = previous[0] is not None and picture.data == previous[0].data
+            previous[0] = picture
+            return picture if same else None
+
+        try:
+            return poll(still, 5, interval=0.15, what=f"{name} to settle")
+        except Failure:
+            return pixels.Picture(path)  # something keeps moving (a glow): the last one serves
+
+    def fail(self, message):
+        say(f"FAIL ({self.renderer}): {message}")
+        self.failures.append(f"{self.renderer}: {message}")
+
+    def open(self, name, at, expected, beneath):
+        """Clicks at a point, photographs the pop-up opening and settled, and checks it against
+        the picture of what lies beneath it."""
+        before = len(opened_surfaces(self.app))
+        click(self.session, self.window, at)
+        self.shot(f"{name}_opening")
+        poll(lambda: len(opened_surfaces(self.app)) > before, 5, what=f"{name} to open")
+        surface, rect = opened_surfaces(self.app)[-1]
+        check(surface == expected, f"{expected} expected to open, {surface} opened")
+        after = self.settled(name)
+        self.check_surface(name, surface, rect, beneath, after)
+        return after, rect
+
+    def check_surface(self, name, surface, rect, beneath, after):
+        fill = pixels.hex_colour(SURFACE[surface])
+        inner = pixels.inset(rect, 4)
+        found = after.most_common(inner)
+        if not pixels.close(found, fill, 3):
+            self.fail(f"{name}: its area shows mostly {found}, not its fill {fill}")
+        modal = surface != "dropDownList"
+        shown, ink = pixels.shows_through(beneath, after, inner, fill, DIM if modal else 0.0)
+        say(f"figure ({self.renderer}): {name}: {shown} of the page's {ink} ink pixels show "
+            "through")
+        if shown > max(30, ink // 20):
+            self.fail(f"{name}: the page beneath shows through ({shown} of {ink} ink pixels)")
+        if modal:
+            self.check_dim(name, rect, beneath, after)
+
+    def check_dim(self, name, rect, beneath, after):
+        x0, y0, w, h = rect
+        outside = [(x, y) for x, y in beneath.points((0, 0, beneath.width, beneath.height), 7)
+                   if not (x0 - 2 <= x < x0 + w + 2 and y0 - 2 <= y < y0 + h + 2)
+                   and beneath.pixel(x, y) == SCREEN_BACKGROUND]
+        if not outside:
+            return  # the pop-up covers the whole window
+        want = pixels.dimmed(SCREEN_BACKGROUND, DIM)
+        wrong = [after.pixel(x, y) for x, y in outside
+                 if not pixels.close(after.pixel(x, y), want, 2)]
+        if len(wrong) > len(outside) // 10:
+            self.fail(f"{name}: the window around it is {wrong[0]}, not {want} (black at 18 %)")
+
+    def check_fill(self, name, picture, rect, colour, least):
+        found = picture.count(rect, colour, 12)
+        say(f"figure ({self.renderer}): {name}: {found} pixels of {colour} (at least {least})")
+        if found < least:
+            self.fail(f"{name}: {found} pixels of {colour} where at least {least} are drawn")
+
+    def escape(self, settle_on):
+        self.session.keys("Escape")
+        time.sleep(0.5)
+        return self.settled(settle_on)
+
+
+def surfaces_on(args, renderer, language="ru"):
+    env, renderer_log = RENDERERS[renderer]
+    rules = "pulvano.popups.debug=true;pulvano.startup.debug=true;qt.scenegraph.general=true"
+    with Session(args.app, args.artifacts) as session:
+        app = session.start_app(dict(env, QT_LOGGING_RULES=rules, QSG_INFO="1",
+                                     LANGUAGE=language, LANG=f"{language}_RU.UTF-8"),
+                                log_name=f"app-surfaces-{renderer}.log")
+        window = session.wait_for_window(app)
+        app.wait_for_log(r"first frame after \d+ ms")
+        app.wait_for_log(renderer_log)
+        session.activate(window)
+        run = SurfaceRun(session, app, window, renderer, args.artifacts)
+        session.x(["xdotool", "mousemove", "--window", str(window), "320", "60"])
+        home = run.settled("home")
+
+        run.open("practice_panel", TIME_CHIP, "statsPanel", home)
+        run.escape("home")
+        run.open("volume", EDITOR_BUTTONS["volume"], "volumeMenu", home)
+        run.escape("home")
+        run.open("presets", EDITOR_BUTTONS["presets"], "presetMenu", home)
+        run.escape("home")
+        sheet, rect = run.open("meter_picker", EDITOR_BUTTONS["meter"], "meterPicker", home)
+        x, y, w, h = rect
+        run.check_fill("meter picker's OK", sheet, (x + w // 2 - 150, y + h - 90, 300, 80),
+                       ACCENT, 200 * 44 * 6 // 10)
+        run.check_fill("swing switch's knob", sheet, (x + w - 90, y + 16, 90, 50), KNOB_OFF,
+                       150)
+        run.escape("home")
+
+        drawer, _ = run.open("drawer", OPTIONS_BUTTON, "optionsDrawer", home)
+        run.check_fill("drawer's switched-on knobs", drawer, (560, 300, 80, 330), ACCENT, 2 * 150)
+        run.check_fill("drawer's switched-off knob", drawer, (560, 300, 80, 130), KNOB_OFF, 150)
+        run.open("drawer_sound_list", FIRST_SOUND_SELECTOR, "dropDownList", drawer)
+        click(session, window, FIRST_SOUND_SELECTOR)  # closes the list
+        time.sleep(0.4)
+        session.x(["xdotool", "mousemove", "--window", str(window), "440", "400", "click",
+                   "--repeat", "10", "--delay", "30", "5"])
+        time.sleep(0.6)
+        scrolled = run.settled("drawer_scrolled")
+        run.open("drawer_language_list", LANGUAGE_SELECTOR, "dropDownList", scrolled)
+        click(session, window, LANGUAGE_SELECTOR)
+        time.sleep(0.4)
+        run.escape("home")
+
+        click(session, window, TRAINER_TAB)
+        time.sleep(1.0)
+        trainer = run.settled("trainer")
+        sheet, rect = run.open("range_picker", RANGE_BUTTON, "rangePicker", trainer)
+        x, y, w, h = rect
+        run.check_fill("range picker's OK", sheet, (x + w // 2 - 150, y + h - 75, 300, 70),
+                       ACCENT, 200 * 44 * 6 // 10)
+        run.escape("trainer")
+
+        # A training session, then the other tab: the question whether to end it.
+        session.keys("space")
+        time.sleep(1.0)
+        playing = run.settled("training")
+        dialog, rect = run.open("tab_switch_dialog", METRONOME_TAB, "autoCloseDialog", playing)
+        x, y, w, h = rect
+        run.check_fill("dialog's confirm button", dialog, (x, y + h // 2, w, h // 2), ACCENT,
+                       4000)
+        session.keys("Return")
+        time.sleep(0.5)
+        status = session.close_window(app)
+        check(status == 0, f"the app exited with status {status}")
+    return run.failures
+
+
+SIDE_BY_SIDE = ("drawer_sound_list", "drawer_language_list", "meter_picker", "range_picker",
+                "tab_switch_dialog", "practice_panel")
+
+
+def scenario_surfaces(args):
+    """Every pop-up, sheet and dialog in Russian, on the software renderer and on OpenGL: each
+    is photographed opening and settled, its area must show its own opaque fill and none of
+    the page beneath it, a modal one dims the window with black at 18 %, and the filled OK
+    buttons and the switch knobs are there. The two renderers' pictures end up side by side."""
+    failures = []
+    for renderer in RENDERERS:
+        started = time.monotonic()
+        failures += surfaces_on(args, renderer)
+        say(f"figure: {renderer}: {time.monotonic() - started:.0f} s")
+    for name in SIDE_BY_SIDE:
+        shots = [os.path.join(args.artifacts, f"surfaces_{r}_{name}.png") for r in RENDERERS]
+        if all(os.path.exists(path) for path in shots):
+            combined = os.path.join(args.artifacts, f"surfaces_ru_{name}_software_opengl.png")
+            subprocess.run(["convert", *shots, "-background", "#808080", "-splice", "8x0",
+                            "+append", combined], check=True)
+            say(f"side by side: {combined}")
+    check(not failures, "; ".join(failures))
+
+
 SCENARIOS = {
+    "surfaces": scenario_surfaces,
     "no-sound": scenario_no_sound,
     "trainer-resume": scenario_trainer_resume,
     "practice": scenario_practice,

@@ -9,6 +9,7 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
+#include <cmath>
 
 Q_IMPORT_QML_PLUGIN(PulvanoPlugin)
 Q_IMPORT_QML_PLUGIN(Pulvano_WidgetsPlugin)
@@ -55,6 +56,13 @@ struct Screen {
                    : view->findChild<QObject*>(QLatin1String(name));
     }
     bool isOpen(QObject* popup) const { return popup->property("opened").toBool(); }
+    // Shows the window and opens the view, a pop-up; null when either fails.
+    QObject* openView() {
+        if (!view || !QTest::qWaitForWindowExposed(&window))
+            return nullptr;
+        QMetaObject::invokeMethod(view.get(), "open");
+        return QTest::qWaitFor([this] { return isOpen(view.get()); }) ? view.get() : nullptr;
+    }
     // Closed with its exit transition done, when the close has been handled.
     bool isClosed(QObject* popup) const { return !popup->property("visible").toBool(); }
 };
@@ -79,11 +87,8 @@ private slots:
         QFETCH(QString, how);
         QFETCH(bool, kept);
         Screen screen(QStringLiteral("metronome/MeterPicker.qml"));
-        QVERIFY(screen.view);
-        QVERIFY(QTest::qWaitForWindowExposed(&screen.window));
-        QObject* sheet = screen.view.get();
-        QMetaObject::invokeMethod(sheet, "open");
-        QTRY_VERIFY(screen.isOpen(sheet));
+        QObject* sheet = screen.openView();
+        QVERIFY(sheet);
         QCOMPARE(screen.rig.home.beatLevels(), customAccents);
         QCOMPARE(screen.find("timeSignatureWheel")->property("currentIndex").toInt(), 11);
         QCOMPARE(screen.find("subdivisionWheel")->property("currentIndex").toInt(), 2);
@@ -122,6 +127,40 @@ private slots:
         QCOMPARE(screen.rig.home.subdivision(), kept ? Subdivision::eighth : Subdivision::triplet);
         QCOMPARE(screen.rig.home.beatLevels(), kept ? changed : customAccents);
         QCOMPARE(screen.rig.home.settings().swingEnabled, kept);
+    }
+
+    // A press on the swing slider puts the handle where the swing is afterwards: on the
+    // shuffle or straight when it snapped there, also when the swing was there already.
+    void swingHandleShowsTheSnappedSwing_data() {
+        QTest::addColumn<double>("pressedAt");
+        QTest::addColumn<double>("swing");
+        QTest::addRow("near the shuffle it is on") << 0.675 << 2.0 / 3.0;
+        QTest::addRow("near straight") << 0.505 << 0.5;
+        QTest::addRow("between detents") << 0.62 << 0.62;
+    }
+    void swingHandleShowsTheSnappedSwing() {
+        QFETCH(double, pressedAt);
+        QFETCH(double, swing);
+        Screen screen(QStringLiteral("metronome/MeterPicker.qml"));
+        QObject* sheet = screen.openView();
+        QVERIFY(sheet);
+        screen.editors.toggleSwing(true);
+        QCOMPARE(screen.editors.swing(), 2.0 / 3.0);
+
+        auto* slider = qobject_cast<QQuickItem*>(screen.find("swingSlider"));
+        auto* handle = qvariant_cast<QQuickItem*>(slider->property("handle"));
+        const auto handleCentreAt = [&](double value) {
+            const double left = slider->property("leftPadding").toDouble() + handle->width() / 2;
+            const double travel = slider->property("availableWidth").toDouble() - handle->width();
+            return slider->mapToScene(
+                QPointF(left + (value - 0.5) / 0.25 * travel, slider->height() / 2));
+        };
+        QTest::mouseClick(&screen.window, Qt::LeftButton, {}, handleCentreAt(pressedAt).toPoint());
+        QVERIFY(std::abs(screen.editors.swing() - swing) < 0.004);
+        QCOMPARE(slider->property("value").toDouble(), screen.editors.swing());
+        const QPointF centre = handle->mapToScene(QPointF(handle->width() / 2, 0));
+        QVERIFY2(std::abs(centre.x() - handleCentreAt(screen.editors.swing()).x()) < 0.5,
+                 qPrintable(QString::number(centre.x())));
     }
 
     // The menus: Esc restores, a close from outside keeps and writes at once.

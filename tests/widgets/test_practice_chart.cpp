@@ -140,6 +140,53 @@ private slots:
         QCOMPARE(g.axis[2].label.rect, QRectF(338 - 10, 210, 10, 10)); // not cut off
     }
 
+    // The last day's label is drawn whole and inside the chart even where the font draws it
+    // wider than it was measured (here the layout measures 4 px a character, and "12/13" comes
+    // out some 5 px wider at 9 px): not clipped to its box, it grows inwards from the edge.
+    void lastAxisLabelIsDrawnWhole() {
+        const chart::Style style = chart::defaultStyle();
+        const QSize size(200, 120);
+        const QString text = QStringLiteral("12/13");
+        const chart::Geometry g = chart::layout(
+            size, {10, 20, 30}, {{2, text}}, std::nullopt,
+            [](const QString& t) { return QSizeF(4.0 * t.size(), 10.0); }, boldText);
+        // The columns with ink in the axis label's rows, right of the minute labels.
+        const auto inked = [&g](const QImage& image) {
+            QList<int> columns;
+            for (int x = int(chart::kMarginLeft); x < image.width(); ++x)
+                for (int y = int(g.plot.bottom()) + 3; y < image.height(); ++y)
+                    if (qAlpha(image.pixel(x, y)) > 0) {
+                        columns << x;
+                        break;
+                    }
+            return columns;
+        };
+        const auto blank = [&size] {
+            QImage image(size.width() + 40, size.height(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            return image;
+        };
+        QImage drawn = blank();
+        QPainter painter(&drawn);
+        chart::paint(painter, g, style);
+        painter.end();
+        // The whole text, its end on the chart's edge.
+        QImage whole = blank();
+        painter.begin(&whole);
+        painter.setFont(style.axisFont);
+        painter.setPen(style.labelText);
+        const qreal width = painter.fontMetrics().horizontalAdvance(text);
+        QVERIFY(width > 4.0 * text.size() + 4.0); // wider than measured
+        painter.drawText(QPointF(size.width() - width, g.plot.bottom() + 14), text);
+        painter.end();
+
+        const QList<int> columns = inked(drawn);
+        QVERIFY(!columns.isEmpty());
+        QVERIFY2(columns.last() < size.width(), "the label reaches past the chart");
+        // Both at the edge; a column more or less where the glyphs fall on other fractions.
+        QVERIFY(std::abs(columns.size() - inked(whole).size()) <= 1);
+    }
+
     void minutesLabel_data() {
         QTest::addColumn<double>("minutes");
         QTest::addColumn<QString>("text");

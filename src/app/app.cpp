@@ -6,11 +6,13 @@
 #include "home/editors.h"
 #include "home/home_page_state.h"
 #include "home/user_questions.h"
+#include "home/window_modes.h"
 #include "l10n/locale_controller.h"
 #include "platform/audio_startup.h"
 #include "platform/display_probe.h"
 #include "platform/qt_window_manager.h"
 #include "platform/renderer_policy.h"
+#include "platform/termination_signals.h"
 #include "platform/url_opener.h"
 #include "platform/wake_lock.h"
 #include "platform/window_frame_ticker.h"
@@ -28,6 +30,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <unistd.h>
@@ -47,6 +50,8 @@ namespace {
 struct RunResult {
     int status = 0;
     bool restartInSoftware = false;
+    // The termination signal that closed the window, 0 for none.
+    int signal = 0;
 };
 
 RunResult runWindow(int argc, char* argv[], const QElapsedTimer& sinceStart) {
@@ -154,9 +159,18 @@ RunResult runWindow(int argc, char* argv[], const QElapsedTimer& sinceStart) {
     windowManager.attach(window);
     home.initState();
 
+    // A session that logs out, a terminal that closes and Ctrl+C close the window the way the
+    // user would, so the settings and the practice log are saved before the program ends.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &app, [&home](int number) {
+        qCDebug(lcStartup) << "signal" << number << "- saving, then closing";
+        // The window may not be shown yet, so its close alone need not end the loop.
+        home.windowModes()->closeWindow().then([](const Completion&) { QCoreApplication::quit(); });
+    });
+
     const int status = app.exec();
     home.dispose();
-    return {status, restartInSoftware};
+    return {status, restartInSoftware, termination.first()};
 }
 
 } // namespace
@@ -167,6 +181,13 @@ int runApp(int argc, char* argv[]) {
     // The toolkit takes its own options out of argv; a restart needs them back.
     std::vector<std::string> arguments(argv, argv + argc);
     const RunResult result = runWindow(argc, argv, sinceStart);
+    if (result.signal != 0) {
+        // Everything is saved and torn down; whoever sent the signal sees the program end by
+        // it, as it would have without the handler (a shell stops its script on Ctrl+C).
+        std::signal(result.signal, SIG_DFL);
+        std::raise(result.signal);
+        return 128 + result.signal;
+    }
     if (!result.restartInSoftware)
         return result.status;
     requestSoftwareRendererForRestart();

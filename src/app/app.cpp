@@ -10,6 +10,7 @@
 #include "l10n/locale_controller.h"
 #include "platform/audio_startup.h"
 #include "platform/display_probe.h"
+#include "platform/platform_plugins.h"
 #include "platform/qt_window_manager.h"
 #include "platform/renderer_policy.h"
 #include "platform/termination_signals.h"
@@ -33,6 +34,7 @@
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -54,7 +56,26 @@ struct RunResult {
     int signal = 0;
 };
 
+// The platform QT_QPA_PLATFORM names when the command line names none (the command line's
+// own was checked with the other arguments): one line when no such plugin is installed.
+QString environmentPlatformProblem(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-platform" || arg == "--platform")
+            return {};
+    }
+    const QString missing = missingPlatform(qEnvironmentVariable("QT_QPA_PLATFORM"),
+                                            qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"));
+    if (missing.isEmpty())
+        return {};
+    return QStringLiteral("Pulvano cannot start: QT_QPA_PLATFORM: %1.").arg(missing);
+}
+
 RunResult runWindow(int argc, char* argv[], const QElapsedTimer& sinceStart) {
+    if (const QString problem = environmentPlatformProblem(argc, argv); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return {1};
+    }
     DisplayGraphics graphics;
     if (const std::string problem = displayProblem(argc, argv, &graphics); !problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());

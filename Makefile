@@ -1,9 +1,10 @@
 # Two commands do all the set-up on a fresh Debian 12 machine: `make run` and `make test`.
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all deps configure build app run test bench install uninstall package screenshots clean
+.PHONY: all deps configure build app run test sanitize bench install uninstall package screenshots clean
 
 all: build
 
@@ -38,6 +39,16 @@ run: app
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure --parallel $(JOBS)
 
+# The unit tests built with the address, undefined-behaviour and leak sanitizers, in a tree of
+# their own; the real-window runs, the views and the installed program stay with `test`.
+$(SANITIZE_BUILD)/build.ninja: CMakeLists.txt
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DPULVANO_SANITIZE=ON >/dev/null
+
+sanitize: deps $(SANITIZE_BUILD)/build.ninja
+	@cmake --build $(SANITIZE_BUILD) --target unit_tests --parallel $(JOBS)
+	@ctest --test-dir $(SANITIZE_BUILD) -L unit --output-on-failure --parallel $(JOBS)
+
 bench: build
 	@scripts/run-benchmarks $(BUILD)
 
@@ -57,4 +68,4 @@ screenshots: build
 	@scripts/take-screenshots $(BUILD)
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

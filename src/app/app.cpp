@@ -6,11 +6,14 @@
 #include "home/editors.h"
 #include "home/home_page_state.h"
 #include "home/user_questions.h"
+#include "home/window_modes.h"
 #include "l10n/locale_controller.h"
 #include "platform/audio_startup.h"
 #include "platform/display_probe.h"
+#include "platform/platform_plugins.h"
 #include "platform/qt_window_manager.h"
 #include "platform/renderer_policy.h"
+#include "platform/termination_signals.h"
 #include "platform/url_opener.h"
 #include "platform/wake_lock.h"
 #include "platform/window_frame_ticker.h"
@@ -28,8 +31,10 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QtQml/QQmlExtensionPlugin>
+#include <csignal>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -47,9 +52,30 @@ namespace {
 struct RunResult {
     int status = 0;
     bool restartInSoftware = false;
+    // The termination signal that closed the window, 0 for none.
+    int signal = 0;
 };
 
+// The platform QT_QPA_PLATFORM names when the command line names none (the command line's
+// own was checked with the other arguments): one line when no such plugin is installed.
+QString environmentPlatformProblem(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-platform" || arg == "--platform")
+            return {};
+    }
+    const QString missing = missingPlatform(qEnvironmentVariable("QT_QPA_PLATFORM"),
+                                            qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"));
+    if (missing.isEmpty())
+        return {};
+    return QStringLiteral("Pulvano cannot start: QT_QPA_PLATFORM: %1.").arg(missing);
+}
+
 RunResult runWindow(int argc, char* argv[], const QElapsedTimer& sinceStart) {
+    if (const QString problem = environmentPlatformProblem(argc, argv); !problem.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(problem));
+        return {1};
+    }
     DisplayGraphics graphics;
     if (const std::string problem = displayProblem(argc, argv, &graphics); !problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
@@ -154,9 +180,18 @@ RunResult runWindow(int argc, char* argv[], const QElapsedTimer& sinceStart) {
     windowManager.attach(window);
     home.initState();
 
+    // A session that logs out, a terminal that closes and Ctrl+C close the window the way the
+    // user would, so the settings and the practice log are saved before the program ends.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::received, &app, [&home](int number) {
+        qCDebug(lcStartup) << "signal" << number << "- saving, then closing";
+        // The window may not be shown yet, so its close alone need not end the loop.
+        home.windowModes()->closeWindow().then([](const Completion&) { QCoreApplication::quit(); });
+    });
+
     const int status = app.exec();
     home.dispose();
-    return {status, restartInSoftware};
+    return {status, restartInSoftware, termination.first()};
 }
 
 } // namespace
@@ -167,6 +202,13 @@ int runApp(int argc, char* argv[]) {
     // The toolkit takes its own options out of argv; a restart needs them back.
     std::vector<std::string> arguments(argv, argv + argc);
     const RunResult result = runWindow(argc, argv, sinceStart);
+    if (result.signal != 0) {
+        // Everything is saved and torn down; whoever sent the signal sees the program end by
+        // it, as it would have without the handler (a shell stops its script on Ctrl+C).
+        std::signal(result.signal, SIG_DFL);
+        std::raise(result.signal);
+        return 128 + result.signal;
+    }
     if (!result.restartInSoftware)
         return result.status;
     requestSoftwareRendererForRestart();

@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "platform/platform_plugins.h"
+
 #include <array>
 #include <cstdio>
 #include <string>
@@ -45,6 +47,8 @@ int refuse(const std::string& problem) {
 std::optional<int> answerCommandLine(int argc, char* argv[]) {
     bool help = false;
     bool version = false;
+    std::string platform;
+    std::string pluginFolder;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -60,6 +64,11 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
         if (contains(qtOptionsWithValue, qtName)) {
             if (i + 1 == argc)
                 return refuse("option " + std::string(arg) + " needs a value");
+            // The last one given wins, as in the toolkit.
+            if (qtName == "-platform")
+                platform = argv[i + 1];
+            else if (qtName == "-platformpluginpath")
+                pluginFolder = argv[i + 1];
             ++i;
             continue;
         }
@@ -75,6 +84,14 @@ std::optional<int> answerCommandLine(int argc, char* argv[]) {
     if (version) {
         std::printf("Pulvano %s\n", PULVANO_VERSION);
         return 0;
+    }
+    if (!platform.empty()) {
+        if (pluginFolder.empty())
+            pluginFolder = qgetenv("QT_QPA_PLATFORM_PLUGIN_PATH").toStdString();
+        const QString missing = missingPlatform(QString::fromLocal8Bit(platform.c_str()),
+                                                QString::fromLocal8Bit(pluginFolder.c_str()));
+        if (!missing.isEmpty())
+            return refuse("-platform: " + missing.toLocal8Bit().toStdString());
     }
     return std::nullopt;
 }

@@ -83,6 +83,29 @@ private:
     std::shared_ptr<State> state_;
 };
 
+// A completion handed to a callback that may be dropped without ever being called: a slot
+// connected to a signal of an object that can go away first. When the last copy of the
+// callback goes and the completion is still pending, it fails. A coroutine suspended on it
+// then resumes (and sees its owner gone, or the failure) instead of waiting for ever, which
+// would keep its frame and everything in it alive: the frame holds the completion, and the
+// completion holds the only way back into the frame.
+class CompletionGuard {
+public:
+    explicit CompletionGuard(Completion completion)
+        : held_(std::make_shared<Held>(std::move(completion))) {}
+    void finish() const { held_->completion.finish(); }
+
+private:
+    struct Held {
+        explicit Held(Completion c) : completion(std::move(c)) {}
+        Held(const Held&) = delete;
+        Held& operator=(const Held&) = delete;
+        ~Held() { completion.fail(QStringLiteral("abandoned: its only way to finish went away")); }
+        Completion completion;
+    };
+    std::shared_ptr<Held> held_;
+};
+
 // Return type of an asynchronous operation written as a coroutine. It starts at once,
 // and its Completion finishes at co_return or fails with the message of a thrown error.
 class Async {

@@ -1,5 +1,6 @@
 #include "core/safe_file.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -121,15 +122,60 @@ FileWrite writeFileAtomically(const QString& path, const QByteArray& bytes) {
     return {};
 }
 
-QString moveAsideAsCorrupt(const QString& path, const QDateTime& when) {
-    const QString base =
-        path + QStringLiteral(".corrupt-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    // An earlier broken file set aside in the same second must survive too.
+namespace {
+
+// "<path>.<tag>-<yyyyMMdd-HHmmss>", or with "-2", "-3", ... the first such name that is free:
+// an earlier file set aside in the same second must survive too.
+QString freeAsideName(const QString& path, const QString& tag, const QDateTime& when) {
+    const QString base = path + QLatin1Char('.') + tag + QLatin1Char('-') +
+                         when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString target = base;
     for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n)
         target = base + QLatin1Char('-') + QString::number(n);
+    return target;
+}
+
+QByteArray digestOf(const QByteArray& bytes) {
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+QString moveAsideAsCorrupt(const QString& path, const QDateTime& when) {
+    return moveAside(path, QStringLiteral("corrupt"), when);
+}
+
+QString moveAside(const QString& path, const QString& tag, const QDateTime& when) {
+    const QString target = freeAsideName(path, tag, when);
     // rename(2) underneath: a symbolic link is moved itself, its target stays where it is.
     return QFile::rename(path, target) ? target : QString();
+}
+
+QString copyAside(const QString& path, const QByteArray& bytes, const QString& tag,
+                  const QDateTime& when) {
+    const QString target = freeAsideName(path, tag, when);
+    return writeFileAtomically(target, bytes).ok() ? target : QString();
+}
+
+void SeenContent::saw(const QByteArray& bytes) {
+    state_ = Content;
+    digest_ = digestOf(bytes);
+}
+
+bool SeenContent::matches(const FileRead& now) const {
+    switch (now.outcome) {
+    case FileRead::Missing:
+        return state_ == Missing;
+    case FileRead::Read:
+        return state_ == Content && digest_ == digestOf(now.bytes);
+    case FileRead::Unreadable:
+        break;
+    }
+    return false;
+}
+
+bool SeenContent::holds(const QByteArray& bytes) const {
+    return state_ == Content && digest_ == digestOf(bytes);
 }
 
 } // namespace pv

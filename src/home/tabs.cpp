@@ -258,8 +258,10 @@ Async HomeTabs::openTunerSteps() {
     tunerPage_ = new TunerPageState(home_.engine(), home_.services().store,
                                     home_.services().scheduler, this);
     emit tunerPageChanged();
+    // The page may go with the screen before it closes; the wait ends then all the same.
     Completion closed;
-    connect(tunerPage_, &TunerPageState::closed, this, [closed]() mutable { closed.finish(); });
+    connect(tunerPage_, &TunerPageState::closed, this,
+            [done = CompletionGuard(closed)] { done.finish(); });
     co_await closed;
     if (!life.ownerAlive())
         co_return;
@@ -268,10 +270,11 @@ Async HomeTabs::openTunerSteps() {
     // Not inside the page's own signal: the page goes, with its repeating tone, a moment
     // later on the scheduler, and only then is the tuner voice stopped.
     Completion gone;
-    pageDisposal_ = home_.services().scheduler.singleShot(Millis(0), [this, gone]() mutable {
-        delete std::exchange(closingPage_, nullptr);
-        gone.finish();
-    });
+    pageDisposal_ =
+        home_.services().scheduler.singleShot(Millis(0), [this, done = CompletionGuard(gone)] {
+            delete std::exchange(closingPage_, nullptr);
+            done.finish();
+        });
     co_await gone;
     if (!life.ownerAlive())
         co_return;

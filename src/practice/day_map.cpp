@@ -42,4 +42,10 @@ void DayMap::insertAll(const DayMap& other) {
         insert(key, seconds);
 }
 
+void DayMap::insertLarger(const DayMap& other) {
+    for (const auto& [key, seconds] : other)
+        if (!contains(key) || value(key) < seconds)
+            insert(key, seconds);
+}
+
 } // namespace pv

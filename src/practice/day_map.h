@@ -37,6 +37,8 @@ public:
     void remove(const QString& key);
     // Every entry of `other`, which wins over the entries already here.
     void insertAll(const DayMap& other);
+    // Every entry of `other`; of a day in both, the larger value stays.
+    void insertLarger(const DayMap& other);
 
     qsizetype size() const { return qsizetype(entries_.size()); }
     bool isEmpty() const { return entries_.empty(); }

@@ -31,29 +31,34 @@ class ObjectScanner {
 public:
     explicit ObjectScanner(const QByteArray& text) : s_(text) {}
 
-    std::optional<DayMap> scan() {
-        DayMap map;
+    std::optional<PracticeClock::DecodedDays> scan() {
+        PracticeClock::DecodedDays decoded;
         skipSpace();
         if (!take('{'))
             return std::nullopt;
         skipSpace();
         if (take('}'))
-            return map;
+            return decoded;
         for (;;) {
             const auto key = readString();
             skipSpace();
             if (!key || !take(':'))
                 return std::nullopt;
             skipSpace();
-            const auto value = readNumber();
-            if (!value)
-                return std::nullopt;
-            map.insert(*key, *value);
+            const qsizetype valueStart = pos_;
+            if (const auto value = readNumber()) {
+                decoded.days.insert(*key, *value);
+            } else {
+                pos_ = valueStart;
+                if (!skipValue())
+                    return std::nullopt;
+                ++decoded.skipped;
+            }
             skipSpace();
             if (take(','))
                 skipSpace();
             else if (take('}'))
-                return map;
+                return decoded;
             else
                 return std::nullopt;
         }
@@ -91,6 +96,33 @@ private:
         // Escapes are rare in day keys; let the JSON reader undo them.
         const QJsonDocument doc = QJsonDocument::fromJson('[' + token + ']');
         return doc.array().at(0).toString();
+    }
+
+    // Steps over one value that is no number: a text, true, false, null, a list or an object.
+    bool skipValue() {
+        if (peek() == '"')
+            return readString().has_value();
+        if (peek() == '{' || peek() == '[') {
+            int depth = 0;
+            while (pos_ < s_.size()) {
+                const char c = s_[pos_];
+                if (c == '"') {
+                    if (!readString())
+                        return false;
+                    continue;
+                }
+                ++pos_;
+                if (c == '{' || c == '[')
+                    ++depth;
+                else if ((c == '}' || c == ']') && --depth == 0)
+                    return true;
+            }
+            return false;
+        }
+        const qsizetype start = pos_;
+        while (pos_ < s_.size() && s_[pos_] >= 'a' && s_[pos_] <= 'z')
+            ++pos_;
+        return pos_ > start;
     }
 
     std::optional<qint64> readNumber() {
@@ -247,8 +279,15 @@ DayMap PracticeClock::decode(const QByteArray& utf8) {
 }
 
 std::optional<DayMap> PracticeClock::tryDecode(const QByteArray& utf8) {
+    std::optional<DecodedDays> decoded = decodeKeeping(utf8);
+    if (!decoded || decoded->skipped > 0)
+        return std::nullopt;
+    return std::move(decoded->days);
+}
+
+std::optional<PracticeClock::DecodedDays> PracticeClock::decodeKeeping(const QByteArray& utf8) {
     if (utf8.isEmpty())
-        return DayMap{};
+        return DecodedDays{};
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(utf8, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())

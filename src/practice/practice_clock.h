@@ -76,6 +76,15 @@ public:
     static DayMap decode(const QByteArray& utf8);
     // As decode(), but tells an unusable text apart from an empty map.
     static std::optional<DayMap> tryDecode(const QByteArray& utf8);
+    // The days of a text in which one bad member must not cost the others (a year file):
+    // every member whose value is a number, read as decode() reads it, and the count of the
+    // members left out because their value is no number (a text, even a numeric one, null,
+    // true, a list, an object). No value at all when the text is no JSON object.
+    struct DecodedDays {
+        DayMap days;
+        int skipped = 0;
+    };
+    static std::optional<DecodedDays> decodeKeeping(const QByteArray& utf8);
 
 private:
     std::chrono::milliseconds idleAfter_;

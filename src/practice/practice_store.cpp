@@ -7,11 +7,14 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
+
+Q_LOGGING_CATEGORY(lcPracticeLog, "pulvano.practice", QtWarningMsg)
 
 namespace pv {
 
@@ -36,6 +39,31 @@ QByteArray encodeCompact(const DayMap& days) {
     return out;
 }
 
+// A year file as read: its days, split into those of its own year and those of other years
+// (a hand edit, or a file from an older version), and how many members it holds that no save
+// can write back (values that are no number, keys without a year this store writes).
+struct YearFileDays {
+    DayMap own;
+    DayMap others;
+    int unusable = 0;
+};
+
+std::optional<YearFileDays> decodeYearFile(int year, const QByteArray& bytes) {
+    std::optional<PracticeClock::DecodedDays> decoded = PracticeClock::decodeKeeping(bytes);
+    if (!decoded)
+        return std::nullopt;
+    YearFileDays file;
+    file.unusable = decoded->skipped;
+    for (const auto& [key, seconds] : decoded->days) {
+        const std::optional<int> keyYear = PracticeStore::yearOf(key);
+        if (!keyYear)
+            ++file.unusable;
+        else
+            (*keyYear == year ? file.own : file.others).insert(key, seconds);
+    }
+    return file;
+}
+
 } // namespace
 
 PracticeStore::PracticeStore(QString directory, const Clock& clock)
@@ -43,6 +71,16 @@ PracticeStore::PracticeStore(QString directory, const Clock& clock)
 
 QString PracticeStore::fileFor(int year) const {
     return directory_ + QLatin1Char('/') + QStringLiteral("practice_log_%1.json").arg(year);
+}
+
+std::optional<int> PracticeStore::yearOf(const QString& key) {
+    if (key.size() <= 3)
+        return std::nullopt;
+    bool isNumber = false;
+    const int year = key.left(4).toInt(&isNumber, 10);
+    if (!isNumber || year < firstYear || year > lastYear)
+        return std::nullopt;
+    return year;
 }
 
 Completion PracticeStore::save(const DayMap& days) const {
@@ -53,35 +91,33 @@ Completion PracticeStore::save(const DayMap& days) const {
 }
 
 QStringList PracticeStore::writeYears(const DayMap& days) const {
-    std::vector<std::pair<QString, DayMap>> groups;
+    std::vector<std::pair<int, DayMap>> groups;
     for (const auto& [key, seconds] : days) {
-        if (key.size() <= 3)
+        const std::optional<int> year = yearOf(key);
+        if (!year)
             continue;
-        const QString name = key.left(4);
         auto group = std::find_if(groups.begin(), groups.end(),
-                                  [&](const auto& g) { return g.first == name; });
+                                  [&](const auto& g) { return g.first == *year; });
         if (group == groups.end())
-            group = groups.insert(groups.end(), {name, DayMap{}});
+            group = groups.insert(groups.end(), {*year, DayMap{}});
         group->second.insert(key, seconds);
     }
     // One year that cannot be written does not keep the others from the disk.
     QStringList failures;
-    QSet<int> emptied = knownYears_;
-    for (const auto& [name, group] : groups) {
-        bool isNumber = false;
-        const int year = name.toInt(&isNumber, 10);
-        if (!isNumber)
-            continue;
-        emptied.remove(year);
+    QList<int> emptied;
+    for (auto it = seen_.cbegin(); it != seen_.cend(); ++it)
+        if (it->sawContent())
+            emptied.append(it.key());
+    for (const auto& [year, group] : groups) {
+        emptied.removeAll(year);
         const QString failure = writeYear(year, group);
         if (!failure.isEmpty())
             failures.append(failure);
     }
     // A year that lost all its days in memory still has them on disk; an empty object keeps
     // the file format and leaves nothing to load back.
-    QList<int> years = emptied.values();
-    std::sort(years.begin(), years.end());
-    for (const int year : std::as_const(years)) {
+    std::sort(emptied.begin(), emptied.end());
+    for (const int year : std::as_const(emptied)) {
         const QString failure = writeYear(year, DayMap{});
         if (!failure.isEmpty())
             failures.append(failure);
@@ -89,66 +125,128 @@ QStringList PracticeStore::writeYears(const DayMap& days) const {
     return failures;
 }
 
-QString PracticeStore::writeYear(int year, const DayMap& days) const {
+QString PracticeStore::writeYear(int year, const DayMap& inMemory) const {
     if (directory_.isEmpty())
         return QStringLiteral("no folder for the practice log of %1").arg(year);
     if (!QDir().mkpath(directory_))
         return QStringLiteral("cannot create the practice log folder %1").arg(directory_);
     const QString path = fileFor(year);
-    if (!keepUnreadable(path))
-        return QStringLiteral("%1 can neither be read nor moved aside; it is left untouched")
-            .arg(path);
-    const FileWrite written = writeFileAtomically(path, encodeCompact(days));
-    if (written.ok())
-        knownYears_.insert(year);
-    return written.error;
+    SeenContent& seen = seen_[year];
+    DayMap days = inMemory;
+    days.insertLarger(adopted_.value(year));
+
+    // The file is read again right before it is replaced: whatever someone else put there
+    // since this store last read or wrote it must end up in the new file or beside it.
+    const FileRead onDisk = readRegularFile(path, maxYearFileBytes);
+    const std::optional<YearFileDays> file =
+        onDisk.outcome == FileRead::Read ? decodeYearFile(year, onDisk.bytes) : std::nullopt;
+    if (onDisk.outcome == FileRead::Missing) {
+        if (seen.sawContent())
+            qCWarning(lcPracticeLog).noquote()
+                << path << "was removed while the program ran; it is written again from memory";
+    } else if (!file) {
+        const QString aside = moveAsideAsCorrupt(path, clock_->now());
+        if (aside.isEmpty())
+            return QStringLiteral("%1 can neither be read nor moved aside; it is left untouched")
+                .arg(path);
+        const QString why = onDisk.reason.isEmpty() ? QString() : " (" + onDisk.reason + ")";
+        qCWarning(lcPracticeLog).noquote()
+            << path + " holds no practice days that can be read" + why + "; it was moved to"
+            << aside;
+        seen.forget();
+    } else {
+        int unusable = file->unusable;
+        if (!seen.matches(onDisk)) {
+            // A restored backup, a synced copy, a file made readable again: it holds days this
+            // run may never have had. The larger value of a day wins, so neither the file's
+            // history nor this session's time is lost; days of other years in it stay in the
+            // copy kept below.
+            adopted_[year].insertLarger(file->own);
+            days.insertLarger(file->own);
+            unusable += int(file->others.size());
+            if (!file->own.isEmpty())
+                qCWarning(lcPracticeLog).noquote()
+                    << path << "is not what the program last read or wrote there; its"
+                    << file->own.size() << "days are merged with those in memory";
+        }
+        if (unusable > 0) {
+            const QString copy =
+                copyAside(path, onDisk.bytes, QStringLiteral("corrupt"), clock_->now());
+            if (copy.isEmpty())
+                return QStringLiteral("%1 holds entries that cannot be kept, and no copy of it "
+                                      "could be made; it is left untouched")
+                    .arg(path);
+            qCWarning(lcPracticeLog).noquote()
+                << QStringLiteral("%1 keeps its good days but not what is no practice day of its "
+                                  "year (%2 of its entries); the file as it was is kept as %3")
+                       .arg(path)
+                       .arg(unusable)
+                       .arg(copy);
+        }
+    }
+
+    const QByteArray bytes = encodeCompact(days);
+    if (onDisk.outcome == FileRead::Read && onDisk.bytes == bytes) {
+        seen.saw(bytes); // nothing new to write: the file stays as it is
+        return {};
+    }
+    const FileWrite written = writeFileAtomically(path, bytes);
+    if (!written.ok())
+        return written.error;
+    seen.saw(bytes);
+    return {};
 }
 
-// Moves whatever stands at a year file's place and would load as no days out of the way
-// before it is replaced: a damaged file, one over the size cap, a link to a device, a pipe, a
-// directory. Returns false when it cannot be kept, in which case it must not be overwritten.
-bool PracticeStore::keepUnreadable(const QString& path) const {
-    const FileRead read = readRegularFile(path, maxYearFileBytes);
-    if (read.outcome == FileRead::Missing)
-        return true;
-    if (read.outcome == FileRead::Read && PracticeClock::tryDecode(read.bytes))
-        return true;
-    return !moveAsideAsCorrupt(path, clock_->now()).isEmpty();
-}
-
-DayMap PracticeStore::readYear(int year, bool* usable) const {
-    if (usable)
-        *usable = false;
+DayMap PracticeStore::readYear(int year, SeenContent* seen) const {
     if (directory_.isEmpty())
         return {};
     const FileRead read = readRegularFile(fileFor(year), maxYearFileBytes);
-    if (read.outcome != FileRead::Read)
+    const std::optional<YearFileDays> file =
+        read.outcome == FileRead::Read ? decodeYearFile(year, read.bytes) : std::nullopt;
+    if (seen) {
+        // Only what was read is known: whatever stands there unread when the year is next
+        // written is set aside or merged, never taken as what this run loaded.
+        if (read.outcome == FileRead::Missing)
+            seen->sawMissing();
+        else if (file)
+            seen->saw(read.bytes);
+        else
+            seen->forget();
+    }
+    if (!file)
         return {};
-    std::optional<DayMap> days = PracticeClock::tryDecode(read.bytes);
-    if (usable)
-        *usable = days.has_value();
-    return days.value_or(DayMap{});
+    DayMap days = file->own;
+    days.insertAll(file->others);
+    return days;
 }
 
 Future<DayMap> PracticeStore::loadYear(int year) const {
-    return Future<DayMap>::ready(readYear(year));
+    // The statistics page's reads leave the year alone: only a year loaded into the live log
+    // or written by it is rewritten by later saves.
+    return Future<DayMap>::ready(readYear(year, nullptr));
 }
 
 Future<DayMap> PracticeStore::loadInitial(KeyValueStore& settings) const {
     const DayMap legacy = PracticeClock::decode(settings.getString(legacyKey).value_or(QString()));
     DayMap days = legacy;
     const int year = clock_->now().date().year();
-    // Only a file that was read is known: an unreadable one is moved aside just when a save
-    // has days of its year to put in its place.
-    for (const int y : {year - 1, year}) {
-        bool usable = false;
-        days.insertAll(readYear(y, &usable));
-        if (usable)
-            knownYears_.insert(y);
+    for (const int y : {year - 1, year})
+        days.insertAll(readYear(y, &seen_[y]));
+    if (legacy.isEmpty())
+        return Future<DayMap>::ready(days);
+    // The legacy days of older years go into files that may exist already; those files win
+    // over the legacy value as the two recent ones do, so no day already on disk is lost.
+    QList<int> olderYears;
+    for (const auto& [key, seconds] : legacy) {
+        const std::optional<int> y = yearOf(key);
+        if (y && *y < year - 1 && !olderYears.contains(*y))
+            olderYears.append(*y);
     }
+    for (const int y : std::as_const(olderYears))
+        days.insertAll(readYear(y, &seen_[y]));
     // The legacy value goes only once its days are safely in the year files; a failed write
     // keeps it for the next start instead of losing those days.
-    if (legacy.isEmpty() || !writeYears(days).isEmpty())
+    if (!writeYears(days).isEmpty())
         return Future<DayMap>::ready(days);
     Future<DayMap> result;
     // A failed removal changes nothing: the files win over the legacy value at every start.

@@ -7,9 +7,12 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <cmath>
 #include <limits>
+
+Q_LOGGING_CATEGORY(lcSettingsFile, "pulvano.settings", QtWarningMsg)
 
 namespace pv {
 
@@ -92,8 +95,10 @@ std::optional<double> decodeDouble(const QJsonValue& value, bool plain) {
 
 } // namespace
 
-JsonFileStore::JsonFileStore(QString path, const Clock& clock) : path_(std::move(path)) {
-    load(clock);
+JsonFileStore::JsonFileStore(QString path, const Clock& clock)
+    : path_(std::move(path)), clock_(&clock) {
+    load();
+    stored_ = serialized();
 }
 
 QString JsonFileStore::defaultPath() {
@@ -101,19 +106,24 @@ QString JsonFileStore::defaultPath() {
            QStringLiteral("/settings.json");
 }
 
-void JsonFileStore::load(const Clock& clock) {
+void JsonFileStore::load() {
     const FileRead read = readRegularFile(path_, maxFileBytes);
-    if (read.outcome == FileRead::Missing)
+    if (read.outcome == FileRead::Missing) {
+        seen_.sawMissing();
         return;
+    }
     if (read.outcome == FileRead::Read) {
         QJsonParseError error{};
         const QJsonDocument document = QJsonDocument::fromJson(read.bytes, &error);
         if (error.error == QJsonParseError::NoError && document.isObject()) {
             entries_ = document.object();
+            seen_.saw(read.bytes);
             return;
         }
     }
-    setAsidePath_ = moveAsideAsCorrupt(path_, clock.now());
+    setAsidePath_ = moveAsideAsCorrupt(path_, clock_->now());
+    if (!setAsidePath_.isEmpty())
+        seen_.sawMissing();
     if (setAsidePath_.isEmpty())
         writeBlockedReason_ = QStringLiteral("settings file %1 could not be read nor moved "
                                              "aside; it is left untouched")
@@ -212,17 +222,59 @@ Completion JsonFileStore::writeBatch(const std::function<Completion()>& writes) 
     return issued.failed() ? issued : persisted;
 }
 
+QByteArray JsonFileStore::serialized() const {
+    return QJsonDocument(entries_).toJson(QJsonDocument::Indented);
+}
+
 Completion JsonFileStore::persist() {
+    const QString error = writeFile();
+    if (error.isEmpty())
+        return Completion::completed();
+    qCWarning(lcSettingsFile).noquote() << "The settings could not be saved:" << error;
+    return Completion::failure(error);
+}
+
+QString JsonFileStore::writeFile() {
+    const QByteArray bytes = serialized();
+    // Every settings save writes every key, once a minute with the practice log; unchanged
+    // values are no reason to write over a file someone else may have put there since.
+    if (bytes == stored_)
+        return {};
     if (!writeBlockedReason_.isEmpty())
-        return Completion::failure(writeBlockedReason_);
+        return writeBlockedReason_;
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder))
-        return Completion::failure(QStringLiteral("cannot create settings folder %1").arg(folder));
-    const FileWrite written =
-        writeFileAtomically(path_, QJsonDocument(entries_).toJson(QJsonDocument::Indented));
+        return QStringLiteral("cannot create settings folder %1").arg(folder);
+
+    const FileRead onDisk = readRegularFile(path_, maxFileBytes);
+    if (!seen_.matches(onDisk)) {
+        if (onDisk.outcome == FileRead::Read && onDisk.bytes == bytes) {
+            seen_.saw(bytes);
+            stored_ = bytes;
+            return {};
+        }
+        if (onDisk.outcome != FileRead::Missing) {
+            // A restored backup, a synced copy, an edit by hand: what it holds may be what
+            // the user wants back, so it stays beside the file this write puts in its place.
+            const QString tag = QStringLiteral("replaced");
+            const QString kept = onDisk.outcome == FileRead::Read
+                                     ? copyAside(path_, onDisk.bytes, tag, clock_->now())
+                                     : moveAside(path_, tag, clock_->now());
+            if (kept.isEmpty())
+                return QStringLiteral("%1 was changed since it was read, and it could not be "
+                                      "kept aside; it is left untouched")
+                    .arg(path_);
+            qCWarning(lcSettingsFile).noquote()
+                << path_ << "was changed since the program read or wrote it; it is kept as" << kept
+                << "and written over with the current settings";
+        }
+    }
+    const FileWrite written = writeFileAtomically(path_, bytes);
     if (!written.ok())
-        return Completion::failure(written.error);
-    return Completion::completed();
+        return written.error;
+    seen_.saw(bytes);
+    stored_ = bytes;
+    return {};
 }
 
 } // namespace pv

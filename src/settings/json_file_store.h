@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/safe_file.h"
 #include "settings/key_value_store.h"
 
 #include <QJsonObject>
@@ -35,8 +36,14 @@ class Clock;
 // still starts empty but refuses to write, so the user's file is never overwritten unseen.
 //
 // Writes complete before they return; a write that cannot reach the disk fails its
-// completion (the value stays readable for the rest of the run and goes to disk with the
-// next write that succeeds). A missing folder is created on write.
+// completion and says why in the log (the value stays readable for the rest of the run and
+// goes to disk with the next write that succeeds). A missing folder is created on write.
+//
+// The file is never overwritten unseen. A write that changes nothing in the values leaves the
+// file alone, whoever wrote it since. Before a write the file is read again; if it is no longer
+// what the store last read or wrote (someone restored, synced or edited it meanwhile), it is
+// kept beside itself as "<name>.replaced-<yyyyMMdd-HHmmss>" and the log says so before the
+// store's values go over it. If it cannot be kept, that write fails and the file stays.
 class JsonFileStore final : public KeyValueStore {
 public:
     // Far above any real settings file, which holds a few kilobytes.
@@ -67,12 +74,21 @@ public:
     Completion writeBatch(const std::function<Completion()>& writes) override;
 
 private:
-    void load(const Clock& clock);
+    void load();
     Completion put(const QString& key, const QString& kind, const QJsonValue& value);
     Completion persist();
+    // Why the values could not be written; empty when they were (or had nothing new).
+    QString writeFile();
+    QByteArray serialized() const;
 
     QString path_;
+    const Clock* clock_;
     QString setAsidePath_;
+    // What the file held when the store last read or wrote it.
+    SeenContent seen_;
+    // The values as the store last put them on disk (or found them there at start), in the
+    // form it writes them: a write that would put the same again is left out.
+    QByteArray stored_;
     // Set when a file we could not read is still in the way; writing would destroy it.
     QString writeBlockedReason_;
     // Inside writeBatch(): values change in memory and reach the disk once, at its end.

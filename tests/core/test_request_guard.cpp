@@ -1,6 +1,7 @@
 #include "core/async.h"
 
 #include <QTest>
+#include <functional>
 #include <memory>
 
 using namespace pv;
@@ -29,6 +30,14 @@ Async requestCounting(Owner& owner, Completion step, std::shared_ptr<int> acted)
     if (!ticket.current())
         co_return;
     ++*acted;
+}
+
+// Waits for a callback, as a step waits for a page's signal; `held` lives in the frame.
+Async waitForCallback(std::function<void()>& callback, std::shared_ptr<int> held, bool& failed) {
+    Completion called;
+    callback = [done = CompletionGuard(called)] { done.finish(); };
+    co_await called;
+    failed = called.failed();
 }
 
 } // namespace
@@ -73,6 +82,31 @@ private slots:
         QVERIFY(!ticket.ownerAlive());
         step.finish();
         QCOMPARE(*acted, 0);
+    }
+
+    void aWaitEndsWhenItsCallbackGoes_data() {
+        QTest::addColumn<bool>("called");
+        QTest::addRow("called") << true;
+        QTest::addRow("dropped uncalled") << false;
+    }
+    // A step that waits for a callback which is dropped uncalled (its object went first)
+    // used to stay suspended for good, its frame kept alive by the completion it waited for.
+    // It resumes, sees the failure, and its frame is freed.
+    void aWaitEndsWhenItsCallbackGoes() {
+        QFETCH(bool, called);
+        auto held = std::make_shared<int>(0);
+        const std::weak_ptr<int> watch = held;
+        std::function<void()> callback;
+        bool failed = false;
+        const Completion step = waitForCallback(callback, std::move(held), failed);
+        QVERIFY(!step.isDone());
+        QVERIFY(!watch.expired());
+        if (called)
+            callback();
+        callback = nullptr;
+        QVERIFY(step.isDone());
+        QCOMPARE(failed, !called);
+        QVERIFY(watch.expired());
     }
 };
 

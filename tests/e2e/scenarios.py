@@ -11,6 +11,7 @@ import math
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -1328,7 +1329,48 @@ def scenario_surfaces(args):
     check(not failures, "; ".join(failures))
 
 
+def scenario_signals(args):
+    """SIGTERM, SIGHUP and SIGINT (a logout, a closed terminal, Ctrl+C) save like closing the
+    window: a tempo change made just before the signal and the practice time since the last
+    periodic save reach the disk, and the program then ends by the signal."""
+    rules = "pulvano.session.debug=true;pulvano.startup.debug=true;pulvano.state.debug=true"
+    with Session(args.app, args.artifacts) as session:
+        year_file = os.path.join(session.root, "data", "Pulvano", "Pulvano",
+                                 f"practice_log_{time.localtime().tm_year}.json")
+        bpm = 120
+        for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            name = signal.Signals(number).name
+            app = session.start_app({"QT_LOGGING_RULES": rules}, log_name=f"app-{name}.log")
+            window = session.wait_for_window(app)
+            loaded = int(app.wait_for_log(SETTINGS_LOADED).group(1))
+            check(loaded == bpm, f"{name}: the start loaded bpm {loaded}, expected {bpm}")
+            app.wait_for_log(r"first frame after \d+ ms")
+            if number == signal.SIGTERM:
+                # The first tick counts 15 s; the periodic save comes only after the fourth.
+                app.wait_for_log(r"tick: 15 s this session", timeout=25)
+                check(not os.path.exists(year_file), "the year file was written before the signal")
+            session.activate(window)
+            session.keys("Up")
+            bpm += 1
+            # Well within the 400 ms the tempo change waits before it is saved on its own.
+            app.proc.send_signal(number)
+            status = app.wait_exit(10)
+            check(status == -number, f"{name}: the app ended with status {status}, "
+                                     f"not by the signal")
+            app.wait_for_log(rf"signal {int(number)} - saving, then closing", timeout=1)
+            stored = stored_settings(session).get("bpm")
+            check(stored in (bpm, {"int": bpm}), f"{name}: settings.json stores bpm {stored!r}")
+            if number == signal.SIGTERM:
+                with open(year_file, encoding="utf-8") as f:
+                    today = json.load(f).get(time.strftime("%Y-%m-%d"), 0)
+                check(today >= 15, f"SIGTERM: the year file holds {today} s for today")
+                say(f"ok: SIGTERM stored bpm {bpm} and {today} s of practice, then ended the app")
+            else:
+                say(f"ok: {name} stored bpm {bpm}, then ended the app")
+
+
 SCENARIOS = {
+    "signals": scenario_signals,
     "surfaces": scenario_surfaces,
     "no-sound": scenario_no_sound,
     "trainer-resume": scenario_trainer_resume,

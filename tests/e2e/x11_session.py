@@ -40,6 +40,10 @@ def _die_with_parent():
     libc = ctypes.CDLL(None, use_errno=True)
     PR_SET_PDEATHSIG = 1
     libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+    # A runner started in the background or under nohup ignores some of these; the app must
+    # meet them as a desktop session sends them.
+    for signum in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(signum, signal.SIG_DFL)
 
 
 def _stop_on_signals():

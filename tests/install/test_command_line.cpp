@@ -65,6 +65,19 @@ private slots:
         QTest::addRow("Qt option without value")
             << QStringList{"-platform"} << Env{} << 2 << false << "-platform needs a value";
 
+        // The toolkit aborted (status 134) with a page about plugins; it is a wrong argument.
+        QTest::addRow("unknown platform")
+            << QStringList{"-platform", "nosuch"} << staleX << 2 << false
+            << "^pulvano: -platform: the platform plugin \"nosuch\" is not installed; "
+               "these are: .*offscreen";
+        QTest::addRow("no known platform in a list")
+            << QStringList{"--platform", "NoSuch:option=1;neither"} << Env{} << 2 << false
+            << "none of the platform plugins \"nosuch\", \"neither\" is installed";
+        QTest::addRow("unknown platform through Qt's platform variable")
+            << QStringList{} << Env{{"QT_QPA_PLATFORM", "nosuch"}} << 1 << false
+            << "^Pulvano cannot start: QT_QPA_PLATFORM: the platform plugin \"nosuch\" is not "
+               "installed; these are: .*xcb";
+
         QTest::addRow("no display")
             << QStringList{} << Env{} << 1 << false << "no display was found";
         // A stale DISPLAY used to abort inside the toolkit (status 134, many lines).

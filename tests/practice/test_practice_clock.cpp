@@ -349,6 +349,38 @@ private slots:
         QVERIFY(!PracticeClock::tryDecode("{\"2025-01-01\":").has_value());
         QVERIFY(!PracticeClock::tryDecode("{\"2025-01-01\":true}").has_value());
     }
+
+    // A year file keeps its good days around members it cannot use, whatever those hold:
+    // texts with braces and quotes in them, nested lists and objects, literals.
+    void decodeKeepingSkipsWhatIsNoNumber_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<DayMap>("days");
+        QTest::addColumn<int>("skipped");
+        QTest::addRow("numeric text among days")
+            << QByteArray(R"({"2025-01-01":600,"2025-01-02":"1800","2025-01-03":60})")
+            << DayMap{{"2025-01-01", 600}, {"2025-01-03", 60}} << 1;
+        QTest::addRow("nested values")
+            << QByteArray("{\"a\":{\"x\":\"}]\\\"{\"},\"2025-01-01\":60,"
+                          "\"b\":[1,[2,{\"c\":[]}]],\"c\":null,\"d\":true,\"e\":false,"
+                          "\"2025-01-02\":-0.5}")
+            << DayMap{{"2025-01-01", 60}, {"2025-01-02", 0}} << 5;
+        QTest::addRow("nothing usable") << QByteArray(R"({"2025-01-01":"60"})") << DayMap{} << 1;
+        QTest::addRow("all good") << QByteArray(R"({"2025-01-01":60})")
+                                  << DayMap{{"2025-01-01", 60}} << 0;
+    }
+    void decodeKeepingSkipsWhatIsNoNumber() {
+        QFETCH(QByteArray, text);
+        QFETCH(DayMap, days);
+        QFETCH(int, skipped);
+        const auto decoded = PracticeClock::decodeKeeping(text);
+        QVERIFY(decoded.has_value());
+        QCOMPARE(decoded->days, days);
+        QCOMPARE(decoded->skipped, skipped);
+        // The legacy value keeps its all-or-nothing rule.
+        QCOMPARE(PracticeClock::tryDecode(text).has_value(), skipped == 0);
+        QVERIFY(!PracticeClock::decodeKeeping("[1]"));
+        QVERIFY(!PracticeClock::decodeKeeping("{\"2025-01-01\":"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPracticeClock)

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <optional>
@@ -154,40 +155,179 @@ private slots:
         QCOMPARE(readFile(path("practice_log_2023.json")), QByteArray(R"({"2023-05-01":60})"));
     }
 
-    // Hand-edited year files: each day is limited to 0..90,000 seconds; a value that is no
-    // number still makes the whole file unusable, so a save keeps it aside.
+    // Hand-edited year files: each day is limited to 0..90,000 seconds. One member that is
+    // no usable day (a value that is no number, a year no file is made for) used to hide the
+    // whole year; the good days load, and the save that drops the rest keeps a copy of the
+    // file as it was.
     void handEditedYearFile_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<DayMap>("expected");
+        QTest::addColumn<bool>("copyKept");
         QTest::addRow("1e308") << QByteArray(R"({"2025-01-01":1e308,"2025-01-02":60})")
-                               << DayMap{{"2025-01-01", 90000}, {"2025-01-02", 60}};
+                               << DayMap{{"2025-01-01", 90000}, {"2025-01-02", 60}} << false;
         QTest::addRow("largest 64-bit integer")
-            << QByteArray(R"({"2025-01-01":9223372036854775807})") << DayMap{{"2025-01-01", 90000}};
+            << QByteArray(R"({"2025-01-01":9223372036854775807})") << DayMap{{"2025-01-01", 90000}}
+            << false;
         QTest::addRow("two days of 5e18")
             << QByteArray(R"({"2025-01-01":5e18,"2025-01-02":5000000000000000000})")
-            << DayMap{{"2025-01-01", 90000}, {"2025-01-02", 90000}};
+            << DayMap{{"2025-01-01", 90000}, {"2025-01-02", 90000}} << false;
         QTest::addRow("negative") << QByteArray(R"({"2025-01-01":-600})")
-                                  << DayMap{{"2025-01-01", 0}};
+                                  << DayMap{{"2025-01-01", 0}} << false;
         QTest::addRow("fraction") << QByteArray(R"({"2025-01-01":599.99})")
-                                  << DayMap{{"2025-01-01", 599}};
-        QTest::addRow("text value")
-            << QByteArray(R"({"2025-01-01":600,"2025-01-02":"600"})") << DayMap{};
+                                  << DayMap{{"2025-01-01", 599}} << false;
+        QTest::addRow("numeric text among good days")
+            << QByteArray(R"({"2025-01-01":600,"2025-01-02":"1800","2025-01-03":6000})")
+            << DayMap{{"2025-01-01", 600}, {"2025-01-03", 6000}} << true;
+        QTest::addRow("null and a list")
+            << QByteArray(R"({"2025-01-02":null,"2025-01-01":600,"2025-01-03":[60]})")
+            << DayMap{{"2025-01-01", 600}} << true;
+        QTest::addRow("absurd years")
+            << QByteArray(R"({"9999-12-31":60,"2025-01-01":600,"0000-01-01":60,)"
+                          R"("-001-01-01":60,"abc":5})")
+            << DayMap{{"2025-01-01", 600}} << true;
     }
     void handEditedYearFile() {
         QFETCH(QByteArray, text);
         QFETCH(DayMap, expected);
+        QFETCH(bool, copyKept);
         writeFile(path("practice_log_2025.json"), text);
         MemoryStore settings;
         const PracticeStore store(dir.path(), time);
         QCOMPARE(valueOf(store.loadYear(2025)), expected);
         PracticeClock clock(valueOf(store.loadInitial(settings)));
         clock.tick(QDateTime(QDate(2025, 1, 1), QTime(10, 0)));
+        if (copyKept)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("the file as it was is kept"));
         QVERIFY(!store.save(clock.snapshot()).failed());
         // What goes back to disk is what was read, never a wrapped value.
         DayMap saved = expected;
         saved.insert("2025-01-01", std::min<qint64>(expected.value("2025-01-01") + 15, 90000));
         QCOMPARE(valueOf(store.loadYear(2025)), saved);
-        QCOMPARE(filesIn(dir.path()).size(), expected.isEmpty() ? 2 : 1);
+        const QString copy = "practice_log_2025.json.corrupt-20250302-120000";
+        QCOMPARE(filesIn(dir.path()), (copyKept ? QStringList{"practice_log_2025.json", copy}
+                                                : QStringList{"practice_log_2025.json"}));
+        if (copyKept)
+            QCOMPARE(readFile(path(copy)), text);
+        // The copy is made once: the rewritten file holds nothing left to set aside.
+        clock.tick(QDateTime(QDate(2025, 1, 1), QTime(10, 0, 15)));
+        QVERIFY(!store.save(clock.snapshot()).failed());
+        QCOMPARE(filesIn(dir.path()).size(), copyKept ? 2 : 1);
+    }
+
+    // Days of years no clock can reach make no files of their own.
+    void absurdYearsMakeNoFiles() {
+        const PracticeStore store(dir.path(), time);
+        QVERIFY(!store
+                     .save(DayMap{{"9999-12-31", 60},
+                                  {"0000-01-01", 60},
+                                  {"-001-01-01", 60},
+                                  {"1969-12-31", 60},
+                                  {"2200-01-01", 60},
+                                  {"1970-01-01", 60},
+                                  {"2025-03-02", 60}})
+                     .failed());
+        QCOMPARE(filesIn(dir.path()),
+                 (QStringList{"practice_log_1970.json", "practice_log_2025.json"}));
+    }
+
+    // The year file changes on disk while the program runs (a restored backup, a synced
+    // folder, a file made readable again, a file deleted). The next save must keep the
+    // file's days and the session's: of a day in both, the larger value.
+    void fileChangedBeforeSave_data() {
+        QTest::addColumn<QByteArray>("atStart");    // null: no file
+        QTest::addColumn<QByteArray>("beforeSave"); // null: deleted
+        QTest::addColumn<DayMap>("saved");
+        QTest::addColumn<QString>("logged");
+        const QByteArray history = R"({"2025-01-05":6000})";
+        const QString merged = "practice_log_2025.json is not what the program last read";
+        QTest::addRow("appeared") << QByteArray()
+                                  << QByteArray(R"({"2025-01-05":6000,"2025-03-02":10})")
+                                  << DayMap{{"2025-03-02", 15}, {"2025-01-05", 6000}} << merged;
+        QTest::addRow("made readable") // cut off at start, as a sync tool leaves it mid-copy
+            << QByteArray(R"({"2025-01-05":60)") << history
+            << DayMap{{"2025-03-02", 15}, {"2025-01-05", 6000}} << merged;
+        QTest::addRow("replaced by a backup")
+            << history << QByteArray(R"({"2025-01-05":7000,"2025-02-01":1200,"2025-03-02":900})")
+            << DayMap{{"2025-01-05", 7000}, {"2025-03-02", 900}, {"2025-02-01", 1200}} << merged;
+        QTest::addRow("deleted") << history << QByteArray()
+                                 << DayMap{{"2025-01-05", 6000}, {"2025-03-02", 15}}
+                                 << "practice_log_2025.json was removed";
+    }
+    void fileChangedBeforeSave() {
+        QFETCH(QByteArray, atStart);
+        QFETCH(QByteArray, beforeSave);
+        QFETCH(DayMap, saved);
+        QFETCH(QString, logged);
+        const QString year = path("practice_log_2025.json");
+        if (!atStart.isNull())
+            writeFile(year, atStart);
+        MemoryStore settings;
+        const PracticeStore store(dir.path(), time);
+        PracticeClock clock(valueOf(store.loadInitial(settings)));
+        clock.tick(time.now());
+        if (beforeSave.isNull())
+            QFile::remove(year);
+        else
+            writeFile(year, beforeSave);
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(logged)));
+        QVERIFY(!store.save(clock.snapshot()).failed());
+        QCOMPARE(valueOf(store.loadYear(2025)), saved);
+        QCOMPARE(filesIn(dir.path()).filter("practice_log_2025"),
+                 QStringList{"practice_log_2025.json"});
+
+        // Later saves keep what the file brought in, even where the clock's days are smaller.
+        clock.tick(time.now());
+        QVERIFY(!store.save(clock.snapshot()).failed());
+        saved.insert("2025-03-02", std::max<qint64>(saved.value("2025-03-02"), 30));
+        QCOMPARE(valueOf(store.loadYear(2025)), saved);
+    }
+
+    // The legacy value's older years go into the files that hold them already: no day on
+    // disk is lost, and a day in both keeps the file's value, as in the recent years.
+    void migrationMergesIntoExistingYearFiles_data() {
+        QTest::addColumn<QByteArray>("file"); // practice_log_2019.json before the start
+        QTest::addColumn<DayMap>("after");
+        QTest::addColumn<bool>("copyKept");
+        DayMap tenDays;
+        for (int day = 1; day <= 10; ++day)
+            tenDays.insert(PracticeClock::dayKey(QDate(2019, 4, day)), 600 * day);
+        QByteArray tenDaysText = "{";
+        for (const auto& [key, seconds] : tenDays)
+            tenDaysText += (tenDaysText.size() > 1 ? "," : "") + ('"' + key + "\":").toUtf8() +
+                           QByteArray::number(seconds);
+        tenDaysText += '}';
+        DayMap withLegacyDay = tenDays;
+        withLegacyDay.insert("2019-05-01", 300);
+        QTest::addRow("ten days") << tenDaysText << withLegacyDay << false;
+        QTest::addRow("the same day")
+            << QByteArray(R"({"2019-05-01":900})") << DayMap{{"2019-05-01", 900}} << false;
+        QTest::addRow("a bad value beside a good day")
+            << QByteArray(R"({"2019-04-01":600,"2019-04-02":"1800"})")
+            << DayMap{{"2019-05-01", 300}, {"2019-04-01", 600}} << true;
+        QTest::addRow("no JSON") << QByteArray("{\"2019-04-01\":6") << DayMap{{"2019-05-01", 300}}
+                                 << true;
+    }
+    void migrationMergesIntoExistingYearFiles() {
+        QFETCH(QByteArray, file);
+        QFETCH(DayMap, after);
+        QFETCH(bool, copyKept);
+        writeFile(path("practice_log_2019.json"), file);
+        MemoryStore settings;
+        settings.setString(PracticeStore::legacyKey, R"({"2019-05-01":300})");
+        const PracticeStore store(dir.path(), time);
+        if (copyKept)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("practice_log_2019.json"));
+        valueOf(store.loadInitial(settings));
+        QVERIFY(!settings.contains(PracticeStore::legacyKey));
+        const DayMap written = valueOf(store.loadYear(2019));
+        QCOMPARE(written.size(), after.size());
+        for (const auto& [key, seconds] : after)
+            QCOMPARE(written.value(key), seconds);
+        const QStringList aside = filesIn(dir.path()).filter("corrupt");
+        QCOMPARE(aside.size(), copyKept ? 1 : 0);
+        if (copyKept)
+            QCOMPARE(readFile(path(aside.first())), file);
     }
 
     // When the year files cannot be written, the legacy value stays for the next start
@@ -230,23 +370,29 @@ private slots:
     void unusableYearFileIsKeptAside_data() {
         QTest::addColumn<QByteArray>("contents");
         QTest::addColumn<bool>("keptAside");
-        QTest::addRow("invalid JSON") << QByteArray("{\"2025-01-01\":90") << true;
-        QTest::addRow("text value") << QByteArray(R"({"2025-01-01":"90"})") << true;
-        QTest::addRow("array") << QByteArray("[1]") << true;
-        QTest::addRow("empty file holds nothing to lose") << QByteArray() << false;
-        QTest::addRow("valid file") << QByteArray(R"({"2025-01-01":90})") << false;
+        QTest::addColumn<QByteArray>("written");
+        const QByteArray own = R"({"2025-03-02":75})";
+        QTest::addRow("invalid JSON") << QByteArray("{\"2025-01-01\":90") << true << own;
+        QTest::addRow("text value") << QByteArray(R"({"2025-01-01":"90"})") << true << own;
+        QTest::addRow("array") << QByteArray("[1]") << true << own;
+        QTest::addRow("empty file holds nothing to lose") << QByteArray() << false << own;
+        // Never loaded, so its days join the saved ones instead of being written over.
+        QTest::addRow("valid file") << QByteArray(R"({"2025-01-01":90})") << false
+                                    << QByteArray(R"({"2025-03-02":75,"2025-01-01":90})");
     }
-    // A year file that loads as no days is renamed before the save replaces it, so its days
-    // stay on disk for a person to recover; it is no longer listed as a log year.
+    // A year file that loads as no days is renamed (or, when its JSON is an object, copied)
+    // before the save replaces it, so its days stay on disk for a person to recover; the
+    // copy is no longer listed as a log year.
     void unusableYearFileIsKeptAside() {
         QFETCH(QByteArray, contents);
         QFETCH(bool, keptAside);
+        QFETCH(QByteArray, written);
         writeFile(path("practice_log_2025.json"), contents);
         const PracticeStore store(dir.path(), time);
         store.save(DayMap{{"2025-03-02", 60}});
         store.save(DayMap{{"2025-03-02", 75}});
 
-        QCOMPARE(readFile(path("practice_log_2025.json")), QByteArray(R"({"2025-03-02":75})"));
+        QCOMPARE(readFile(path("practice_log_2025.json")), written);
         const QString aside = "practice_log_2025.json.corrupt-20250302-120000";
         const QStringList expected = keptAside ? QStringList{"practice_log_2025.json", aside}
                                                : QStringList{"practice_log_2025.json"};

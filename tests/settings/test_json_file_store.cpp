@@ -309,13 +309,75 @@ private slots:
         QCOMPARE(JsonFileStore(path, time).getInt("bpm"), 130);
     }
 
+    // Settings that cannot be saved say so in the log, as the practice log does.
     void folderThatCannotBeCreatedFailsTheWrite() {
         const QString blocker = dir.filePath(QStringLiteral("blocker"));
         writeAll(blocker, "a file where the folder should be");
         JsonFileStore store(blocker + QStringLiteral("/settings.json"), time);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("The settings could not be saved: .*blocker"));
         const Completion write = store.setInt("bpm", 90);
         QVERIFY(write.failed());
         QCOMPARE(readAll(blocker), QByteArray("a file where the folder should be"));
+    }
+
+    // The file changes on disk after the store read it (a restored backup, a synced folder, a
+    // hand edit). The next write must not take it away unseen: it is kept beside the file,
+    // and the log says so.
+    void changedFileIsKeptBeforeAWrite_data() {
+        QTest::addColumn<QByteArray>("atStart");     // null: no file
+        QTest::addColumn<QByteArray>("beforeWrite"); // null: deleted
+        QTest::addColumn<bool>("kept");
+        const QByteArray ours = "{\"bpm\":{\"int\":120}}";
+        const QByteArray restored =
+            "{\"bpm\":{\"int\":100},\"metroPresets\":{\"texts\":[\"{}\",\"\",\"\",\"\",\"\"]}}";
+        QTest::addRow("appeared") << QByteArray() << restored << true;
+        QTest::addRow("replaced") << ours << restored << true;
+        // Half-written at start, as a sync tool leaves it mid-copy: set aside then, and the
+        // whole file that arrived later is kept too.
+        QTest::addRow("made readable") << QByteArray("{\"bpm\":") << restored << true;
+        QTest::addRow("deleted") << ours << QByteArray() << false;
+        QTest::addRow("unchanged") << ours << ours << false;
+    }
+    void changedFileIsKeptBeforeAWrite() {
+        QFETCH(QByteArray, atStart);
+        QFETCH(QByteArray, beforeWrite);
+        QFETCH(bool, kept);
+        const QString path = freshPath(QStringLiteral("changed"));
+        if (!atStart.isNull())
+            writeAll(path, atStart);
+        JsonFileStore store(path, time);
+        if (beforeWrite.isNull())
+            QFile::remove(path);
+        else
+            writeAll(path, beforeWrite);
+
+        const QString copy = path + QStringLiteral(".replaced-20260302-120000");
+        if (kept)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(
+                                                   "it is kept as " + copy)));
+        QVERIFY(!store.setInt("bpm", 140).failed());
+        QCOMPARE(JsonFileStore(path, time).getInt("bpm"), 140);
+        QCOMPARE(QFile::exists(copy), kept);
+        if (kept)
+            QCOMPARE(readAll(copy), beforeWrite);
+    }
+
+    // A write that changes no value leaves the file alone, whoever wrote it since: a settings
+    // save comes every minute with the practice log and must not undo a restored file.
+    void unchangedValuesLeaveTheFileAlone() {
+        const QString path = freshPath(QStringLiteral("unchanged"));
+        {
+            JsonFileStore first(path, time);
+            QVERIFY(!first.setInt("bpm", 120).failed());
+        }
+        JsonFileStore store(path, time);
+        writeAll(path, "{\"bpm\":{\"int\":100}}");
+        QVERIFY(!store.setInt("bpm", 120).failed());
+        QVERIFY(!store.writeBatch([&] { return store.setInt("bpm", 120); }).failed());
+        QCOMPARE(readAll(path), QByteArray("{\"bpm\":{\"int\":100}}"));
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("settings.json")});
     }
 };
 

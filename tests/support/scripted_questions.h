@@ -9,10 +9,16 @@ namespace pv::test {
 
 // Answers the home screen's questions from a script: each question takes the next
 // scripted answer of its kind at once; a question with no scripted answer stays open
-// until the test answers it with answerOpen().
+// until the test answers it with answerOpen(), or until the script goes.
 class ScriptedQuestions final : public UserQuestions {
 public:
     QList<Question> asked;
+
+    // Questions still open are withdrawn unanswered, as the app's host withdraws them.
+    ~ScriptedQuestions() override {
+        while (answerOpen(QVariant())) {
+        }
+    }
 
     void script(const QString& kind, const QVariant& answer) { answers[kind].push_back(answer); }
 

@@ -13,7 +13,10 @@ Row {
     property Item returnFocusTo: null
     readonly property Editors editors: home.editors
     readonly property bool locked: home.trainer.planActive
-    readonly property real panelWidth: Math.min(300, (Overlay.overlay ? Overlay.overlay.width : 640) - 40)
+    // The menus' widths, never more than the window's less 40 px.
+    readonly property real roomForPanels: (Overlay.overlay ? Overlay.overlay.width : Theme.windowWidth) - 40
+    readonly property real volumePanelWidth: Math.min(320, roomForPanels)
+    readonly property real panelWidth: Math.min(300, roomForPanels)
     readonly property color swingColour: editors.swingEnabled ? Theme.accent : Theme.labelGrey
     // Each editor is made the first time its button opens it, then kept: until then its views
     // cost neither start-up time nor memory.
@@ -51,7 +54,7 @@ Row {
                 editKey: "volume"
                 anchorItem: volumeButton
                 returnFocusTo: bar.returnFocusTo
-                VolumePanel { editors: bar.editors; panelWidth: bar.panelWidth }
+                VolumePanel { editors: bar.editors; panelWidth: bar.volumePanelWidth }
             }
         }
     }

@@ -6,7 +6,11 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
+#include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
+
+Q_IMPORT_QML_PLUGIN(PulvanoPlugin)
+Q_IMPORT_QML_PLUGIN(Pulvano_WidgetsPlugin)
 
 using pv::LocaleController;
 
@@ -27,10 +31,11 @@ private slots:
         pv::MemoryStore store;
         LocaleController controller(store, {QStringLiteral("en-US")});
         QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
         connect(&controller, &LocaleController::languageChanged, &engine, &QQmlEngine::retranslate);
 
         QQmlComponent selectorComponent(
-            &engine, QUrl::fromLocalFile(QStringLiteral(PULVANO_QML_DIR "/LanguageSelector.qml")));
+            &engine, QUrl(QStringLiteral("qrc:/Pulvano/controls/LanguageSelector.qml")));
         std::unique_ptr<QObject> selector(selectorComponent.createWithInitialProperties(
             {{QStringLiteral("localeController"), QVariant::fromValue<QObject*>(&controller)}}));
         QVERIFY2(selector, qPrintable(selectorComponent.errorString()));

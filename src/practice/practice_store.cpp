@@ -141,6 +141,11 @@ QString PracticeStore::writeYear(int year, const DayMap& inMemory) const {
     const std::optional<YearFileDays> file =
         onDisk.outcome == FileRead::Read ? decodeYearFile(year, onDisk.bytes) : std::nullopt;
     if (onDisk.outcome == FileRead::Missing) {
+        // No file and no days: nothing on disk to overwrite, nothing to create.
+        if (days.isEmpty()) {
+            seen.sawMissing();
+            return {};
+        }
         if (seen.sawContent())
             qCWarning(lcPracticeLog).noquote()
                 << path << "was removed while the program ran; it is written again from memory";

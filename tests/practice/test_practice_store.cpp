@@ -153,6 +153,10 @@ private slots:
         writeFile(path("practice_log_2023.json"), R"({"2023-05-01":60})");
         QVERIFY(!restarted.save(DayMap{}).failed());
         QCOMPARE(readFile(path("practice_log_2023.json")), QByteArray(R"({"2023-05-01":60})"));
+        // An empty year deleted meanwhile has nothing to bring back: no empty file comes again.
+        QFile::remove(path("practice_log_2025.json"));
+        QVERIFY(!restarted.save(DayMap{}).failed());
+        QVERIFY(!QFile::exists(path("practice_log_2025.json")));
     }
 
     // Hand-edited year files: each day is limited to 0..90,000 seconds. One member that is

@@ -1,16 +1,20 @@
 #pragma once
 
-#include "home/editors.h"
+#include "home/edit_transactions.h"
 #include "home/help_page.h"
 #include "home/home_page_state.h"
+#include "home/meter_picker.h"
 #include "home/options_drawer.h"
 #include "home/mini_window.h"
 #include "home/practice_session.h"
 #include "home/practice_setup.h"
+#include "home/preset_panel.h"
 #include "home/tabs.h"
 #include "home/trainer_run.h"
 #include "home/transport.h"
+#include "home/tuner_host.h"
 #include "home/user_questions.h"
+#include "home/volume_panel.h"
 #include "home/window_modes.h"
 #include "practice/statistics_page.h"
 #include "tuner/headstock_painter.h"
@@ -61,10 +65,38 @@ struct MiniWindowForeign {
     QML_UNCREATABLE("A part of the home state")
 };
 
-struct EditorsForeign {
+struct EditTransactionsForeign {
     Q_GADGET
-    QML_FOREIGN(pv::Editors)
-    QML_NAMED_ELEMENT(Editors)
+    QML_FOREIGN(pv::EditTransactions)
+    QML_NAMED_ELEMENT(EditTransactions)
+    QML_UNCREATABLE("A part of the home state")
+};
+
+struct VolumePanelForeign {
+    Q_GADGET
+    QML_FOREIGN(pv::VolumePanelState)
+    QML_NAMED_ELEMENT(VolumePanelState)
+    QML_UNCREATABLE("A part of the home state")
+};
+
+struct MeterPickerStateForeign {
+    Q_GADGET
+    QML_FOREIGN(pv::MeterPickerState)
+    QML_NAMED_ELEMENT(MeterPickerState)
+    QML_UNCREATABLE("A part of the home state")
+};
+
+struct PresetPanelForeign {
+    Q_GADGET
+    QML_FOREIGN(pv::PresetPanelState)
+    QML_NAMED_ELEMENT(PresetPanelState)
+    QML_UNCREATABLE("A part of the home state")
+};
+
+struct TunerHostForeign {
+    Q_GADGET
+    QML_FOREIGN(pv::TunerHost)
+    QML_NAMED_ELEMENT(TunerHost)
     QML_UNCREATABLE("A part of the home state")
 };
 

@@ -10,7 +10,7 @@ import Pulvano.Widgets
 Popup {
     id: popup
 
-    required property Editors editors
+    required property EditTransactions edits
     required property string editKey
     // Where the keyboard focus goes when the pop-up has closed.
     property Item returnFocusTo: null
@@ -29,7 +29,7 @@ Popup {
     closePolicy: Popup.CloseOnPressOutside
 
     function cancel() {
-        editors.cancelEdit(editKey)
+        edits.cancelEdit(editKey)
         close()
     }
 
@@ -42,19 +42,19 @@ Popup {
     }
 
     onAboutToShow: {
-        editors.beginEdit(editKey)
+        edits.beginEdit(editKey)
         placeAboveAnchor()
     }
     // Cancelled from outside (Esc on the home screen): the pop-up goes too.
     Connections {
-        target: popup.editors
+        target: popup.edits
         function onOpenEditorsChanged() {
-            if (popup.opened && !popup.editors.openEditors.includes(popup.editKey))
+            if (popup.opened && !popup.edits.openEditors.includes(popup.editKey))
                 popup.close()
         }
     }
     onClosed: {
-        editors.keepEdit(editKey)
+        edits.keepEdit(editKey)
         if (returnFocusTo)
             returnFocusTo.forceActiveFocus()
     }

@@ -55,6 +55,6 @@ Item {
         anchors.right: parent.right
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
-        tabs: bottomBar.home.tabs
+        tuner: bottomBar.home.tuner
     }
 }

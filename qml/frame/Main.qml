@@ -102,8 +102,8 @@ ApplicationWindow {
     Loader {
         id: tunerLoader
         anchors.fill: parent
-        active: window.home.tabs.tunerPage !== null
-        sourceComponent: TunerPage { tuner: window.home.tabs.tunerPage }
+        active: window.home.tuner.page !== null
+        sourceComponent: TunerPage { tuner: window.home.tuner.page }
         onLoaded: item.forceActiveFocus()
         onActiveChanged: if (!active) body.forceActiveFocus()
     }
@@ -190,7 +190,7 @@ ApplicationWindow {
             AppButton {
                 objectName: "testCelebrationButton"
                 visible: window.home.session.testMode && !window.home.help.pageOpen
-                         && window.home.tabs.tunerPage === null && window.home.session.statsPage === null
+                         && window.home.tuner.page === null && window.home.session.statsPage === null
                 Accessible.ignored: true
                 implicitHeight: 28
                 verticalPadding: 6

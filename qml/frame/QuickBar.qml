@@ -11,13 +11,15 @@ Row {
 
     required property HomePageState home
     property Item returnFocusTo: null
-    readonly property Editors editors: home.editors
-    readonly property bool locked: home.trainer.planActive
+    readonly property EditTransactions edits: home.edits
+    readonly property MeterPickerState meter: home.meter
+    readonly property bool locked: home.settingsLocked
+    readonly property bool onTrainerTab: home.tabs.tabIndex === home.trainerTab
     // The menus' widths, never more than the window's less 40 px.
     readonly property real roomForPanels: (Overlay.overlay ? Overlay.overlay.width : Theme.windowWidth) - 40
     readonly property real volumePanelWidth: Math.min(320, roomForPanels)
     readonly property real panelWidth: Math.min(300, roomForPanels)
-    readonly property color swingColour: editors.swingEnabled ? Theme.accent : Theme.labelGrey
+    readonly property color swingColour: meter.swingEnabled ? Theme.accent : Theme.labelGrey
     // Each editor is made the first time its button opens it, then kept: until then its views
     // cost neither start-up time nor memory.
     property Popup volumeMenu: null
@@ -42,7 +44,7 @@ Row {
         LineIcon {
             objectName: "volumeIcon"
             anchors.centerIn: parent
-            name: bar.home.masterVolume <= 0.001 ? "speakerMuted" : "speaker"
+            name: bar.home.masterVolume <= bar.home.volume.mutedVolume ? "speakerMuted" : "speaker"
             size: 24
             color: Theme.labelGrey
         }
@@ -50,11 +52,11 @@ Row {
             id: volumeMenuComponent
             EditorPopup {
                 objectName: "volumeMenu"
-                editors: bar.editors
+                edits: bar.edits
                 editKey: "volume"
                 anchorItem: volumeButton
                 returnFocusTo: bar.returnFocusTo
-                VolumePanel { editors: bar.editors; panelWidth: bar.volumePanelWidth }
+                VolumePanel { volume: bar.home.volume; panelWidth: bar.volumePanelWidth }
             }
         }
     }
@@ -69,7 +71,8 @@ Row {
             // By its file: not even the picker's types are read until it first opens.
             if (!bar.meterPicker)
                 bar.meterPicker = Qt.createComponent(Qt.resolvedUrl("../metronome/MeterPicker.qml"))
-                    .createObject(bar, { editors: bar.editors, returnFocusTo: bar.returnFocusTo })
+                    .createObject(bar, { edits: bar.edits, meter: bar.meter,
+                                        returnFocusTo: bar.returnFocusTo })
             bar.meterPicker.open()
         }
         Column {
@@ -82,9 +85,9 @@ Row {
                 color: bar.swingColour
             }
             Label {
-                readonly property var entry: bar.editors.subdivisionEntries[bar.editors.subdivisionIndex]
+                readonly property var entry: bar.meter.subdivisionEntries[bar.meter.subdivisionIndex]
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: bar.editors.subdivisionIndex > 0
+                visible: bar.meter.subdivisionIndex > 0
                 text: entry ? entry.glyph : ""
                 font.pixelSize: 12
                 opacity: 0.72
@@ -115,13 +118,13 @@ Row {
             id: presetMenuComponent
             EditorPopup {
                 objectName: "presetMenu"
-                editors: bar.editors
-                editKey: bar.home.tabs.tabIndex === 1 ? "trainerPresets" : "metroPresets"
+                edits: bar.edits
+                editKey: bar.onTrainerTab ? "trainerPresets" : "metroPresets"
                 anchorItem: presetsButton
                 returnFocusTo: bar.returnFocusTo
                 PresetPanel {
-                    editors: bar.editors
-                    trainer: bar.home.tabs.tabIndex === 1
+                    presets: bar.home.presets
+                    trainer: bar.onTrainerTab
                     panelWidth: bar.panelWidth
                 }
             }

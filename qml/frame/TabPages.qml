@@ -17,7 +17,7 @@ SwipeView {
     objectName: "tabPages"
     focusPolicy: Qt.NoFocus
     clip: true
-    interactive: !home.tabs.tabChangeBusy
+    interactive: !home.tabChangeBusy
 
     Connections {
         target: pages.home.tabs
@@ -58,7 +58,8 @@ SwipeView {
     // Loaded by its file, so that not even its types are read before then.
     Loader {
         id: trainerPage
-        readonly property bool wanted: pages.position > 0.001 || pages.home.tabs.pageIndex === 1
+        readonly property bool wanted: pages.position > 0.001
+                                       || pages.home.tabs.pageIndex === pages.home.trainerTab
         function make() {
             if (wanted && status === Loader.Null)
                 setSource(Qt.resolvedUrl("../trainer/PracticeTab.qml"),

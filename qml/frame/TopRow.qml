@@ -68,7 +68,7 @@ Item {
 
                 MouseArea {
                     anchors.fill: parent
-                    enabled: !row.home.tabs.tabChangeBusy
+                    enabled: !row.home.tabChangeBusy
                     onClicked: row.home.tabs.requestTabChange(label.index)
                 }
             }

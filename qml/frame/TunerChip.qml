@@ -8,7 +8,7 @@ import Pulvano.Widgets
 T.ItemDelegate {
     id: chip
 
-    required property HomeTabs tabs
+    required property TunerHost tuner
 
     implicitWidth: 88
     implicitHeight: 40
@@ -16,7 +16,7 @@ T.ItemDelegate {
     rightPadding: 6
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
-    ToolTip.visible: hovered && !tabs.tunerPage
+    ToolTip.visible: hovered && !tuner.page
     ToolTip.delay: 600
     ToolTip.text: qsTrId("helpTunerTitle")
     background: ChipBackground { pressed: chip.down }
@@ -34,5 +34,5 @@ T.ItemDelegate {
             minimumPixelSize: 7
         }
     }
-    onClicked: tabs.openTuner()
+    onClicked: tuner.open()
 }

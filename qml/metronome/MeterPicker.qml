@@ -9,7 +9,8 @@ import Pulvano.Widgets
 BottomSheet {
     id: sheet
 
-    required property Editors editors
+    required property EditTransactions edits
+    required property MeterPickerState meter
     property Item returnFocusTo: null
     property bool confirmed: false
     readonly property real dotSize: width < 360 ? 34 : 40
@@ -24,41 +25,41 @@ BottomSheet {
 
     onAboutToShow: {
         confirmed = false
-        editors.beginEdit("meter", false)
-        tsWheel.jumpTo(editors.timeSignatureIndex)
-        subWheel.jumpTo(editors.subdivisionIndex)
+        edits.beginEdit("meter", false)
+        tsWheel.jumpTo(meter.timeSignatureIndex)
+        subWheel.jumpTo(meter.subdivisionIndex)
     }
     // The wheels are laid out only once the sheet has its size; place them again then.
     onOpened: {
-        tsWheel.jumpTo(editors.timeSignatureIndex)
-        subWheel.jumpTo(editors.subdivisionIndex)
+        tsWheel.jumpTo(meter.timeSignatureIndex)
+        subWheel.jumpTo(meter.subdivisionIndex)
     }
     onClosed: {
         if (confirmed)
-            editors.keepEdit("meter")
+            edits.keepEdit("meter")
         else
-            editors.cancelEdit("meter")
+            edits.cancelEdit("meter")
         if (returnFocusTo)
             returnFocusTo.forceActiveFocus()
     }
 
     Connections {
-        target: sheet.editors
+        target: sheet.meter
         function onWheelsReset() {
-            tsWheel.jumpTo(sheet.editors.timeSignatureIndex)
-            subWheel.jumpTo(sheet.editors.subdivisionIndex)
+            tsWheel.jumpTo(sheet.meter.timeSignatureIndex)
+            subWheel.jumpTo(sheet.meter.subdivisionIndex)
         }
         function onSubdivisionSnapBack(index) { subWheel.glideTo(index) }
         function onSnapBackActiveChanged() {
-            if (!sheet.editors.snapBackActive)
-                subWheel.jumpTo(sheet.editors.subdivisionIndex)
+            if (!sheet.meter.snapBackActive)
+                subWheel.jumpTo(sheet.meter.subdivisionIndex)
         }
     }
 
     contentItem: ModalKeyboardScope {
         // Restored at once, not after the closing animation.
         onEscape: () => {
-            sheet.editors.cancelEdit("meter")
+            sheet.edits.cancelEdit("meter")
             sheet.close()
         }
         onEnter: () => sheet.confirm()
@@ -80,45 +81,45 @@ BottomSheet {
                 Label {
                     objectName: "swingReadout"
                     anchors.centerIn: parent
-                    text: sheet.editors.swingReadout
+                    text: sheet.meter.swingReadout
                     color: Theme.accent
                 }
                 AppSwitch {
                     objectName: "swingSwitch"
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    checked: sheet.editors.swingEnabled
-                    onToggled: sheet.editors.toggleSwing(checked)
+                    checked: sheet.meter.swingEnabled
+                    onToggled: sheet.meter.toggleSwing(checked)
                 }
             }
             Column {
                 width: content.width
                 spacing: 4
-                enabled: sheet.editors.swingEnabled
+                enabled: sheet.meter.swingEnabled
                 opacity: enabled ? 1 : 0.35
                 AppSlider {
                     objectName: "swingSlider"
                     width: parent.width
                     from: 0.5
                     to: 0.75
-                    shown: sheet.editors.swing
-                    onChosen: value => sheet.editors.setSwing(value)
+                    shown: sheet.meter.swing
+                    onChosen: value => sheet.meter.setSwing(value)
                 }
                 Row {
                     spacing: 8
                     Repeater {
-                        model: sheet.editors.swingDetents
+                        model: sheet.meter.swingDetents
                         T.AbstractButton {
                             id: chip
                             required property int index
                             required property real modelData
-                            readonly property bool selected: sheet.editors.selectedDetent === index
+                            readonly property bool selected: sheet.meter.selectedDetent === index
                             objectName: "swingDetent"
                             width: (content.width - 24) / 4
                             height: 32
                             focusPolicy: Qt.NoFocus
-                            text: qsTrId(sheet.editors.swingDetentKeys[index])
-                            onClicked: sheet.editors.setSwing(modelData)
+                            text: qsTrId(sheet.meter.swingDetentKeys[index])
+                            onClicked: sheet.meter.setSwing(modelData)
                             contentItem: Label {
                                 text: chip.text
                                 font.pixelSize: 13
@@ -142,7 +143,7 @@ BottomSheet {
             Label {
                 width: content.width
                 height: 22
-                text: sheet.editors.swingHint
+                text: sheet.meter.swingHint
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 8
                 font.pixelSize: 12
@@ -164,15 +165,15 @@ BottomSheet {
                     iconName: "restart"
                     iconSize: 20
                     tip: qsTrId("grooveResetAll")
-                    onClicked: sheet.editors.resetAccents()
+                    onClicked: sheet.meter.resetAccents()
                 }
             }
             BeatAccentRow {
                 width: content.width
                 height: 2 * sheet.dotSize + 8
-                levels: sheet.editors.beatLevels
+                levels: sheet.meter.beatLevels
                 diameter: sheet.dotSize
-                onTapped: index => sheet.editors.cycleAccent(index)
+                onTapped: index => sheet.meter.cycleAccent(index)
             }
             Divider { width: content.width }
             Item {
@@ -201,7 +202,7 @@ BottomSheet {
                     iconName: "restart"
                     iconSize: 20
                     tip: qsTrId("meterResetDefault")
-                    onClicked: sheet.editors.resetMeter()
+                    onClicked: sheet.meter.resetMeter()
                 }
             }
             Row {
@@ -212,8 +213,8 @@ BottomSheet {
                     objectName: "timeSignatureWheel"
                     width: parent.width / 2
                     height: parent.height
-                    model: sheet.editors.timeSignatureLabels
-                    onChosen: index => sheet.editors.chooseTimeSignature(index)
+                    model: sheet.meter.timeSignatureLabels
+                    onChosen: index => sheet.meter.chooseTimeSignature(index)
                     delegate: WheelLabel {
                         required property string modelData
                         text: modelData
@@ -224,8 +225,8 @@ BottomSheet {
                     objectName: "subdivisionWheel"
                     width: parent.width / 2
                     height: parent.height
-                    model: sheet.editors.subdivisionEntries
-                    onChosen: index => sheet.editors.chooseSubdivision(index)
+                    model: sheet.meter.subdivisionEntries
+                    onChosen: index => sheet.meter.chooseSubdivision(index)
                     delegate: WheelLabel {
                         required property var modelData
                         text: modelData.glyph + " " + qsTrId(modelData.nameKey)

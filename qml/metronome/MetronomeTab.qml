@@ -10,7 +10,7 @@ TabWrapper {
     required property HomePageState home
     readonly property MetronomeTransport transport: home.transport
     readonly property real dialSize: Math.max(240, Math.min(340, availableWidth - 16))
-    readonly property bool inputEnabled: !home.trainer.planActive
+    readonly property bool inputEnabled: !home.settingsLocked
 
     Item {
         id: dialSlot
@@ -95,7 +95,7 @@ TabWrapper {
     PlayButton {
         anchors.horizontalCenter: parent.horizontalCenter
         showsStop: tab.transport.playShowsStop
-        enabled: !tab.home.trainer.transportBusy && !tab.home.tabs.tabChangeBusy
+        enabled: !tab.home.transportLocked
         onTriggered: tab.transport.onPlayButton()
     }
 }

@@ -9,12 +9,12 @@ import Pulvano.Widgets
 Column {
     id: panel
 
-    required property Editors editors
+    required property PresetPanelState presets
     property bool trainer: false
     property real panelWidth: 300
 
-    readonly property var rows: trainer ? editors.trainerPresets : editors.metroPresets
-    readonly property bool locked: editors.presetsLocked
+    readonly property var rows: trainer ? presets.trainerPresets : presets.metroPresets
+    readonly property bool locked: presets.presetsLocked
 
     width: panelWidth
     spacing: 4
@@ -54,7 +54,7 @@ Column {
                 rightPadding: 8
                 focusPolicy: Qt.NoFocus
                 enabled: slotRow.modelData.filled && !panel.locked
-                onClicked: panel.editors.loadPreset(panel.trainer, slotRow.index)
+                onClicked: panel.presets.loadPreset(panel.trainer, slotRow.index)
                 background: Rectangle {
                     radius: 8
                     color: load.down ? Theme.containerHighest : "transparent"
@@ -76,7 +76,7 @@ Column {
                 iconName: slotRow.modelData.filled ? "saveFilled" : "save"
                 iconSize: 20
                 tip: slotRow.modelData.filled ? qsTrId("presetOverwrite") : qsTrId("presetSaveHere")
-                onClicked: panel.editors.savePreset(panel.trainer, slotRow.index)
+                onClicked: panel.presets.savePreset(panel.trainer, slotRow.index)
             }
             IconButton {
                 objectName: "presetDelete"
@@ -85,7 +85,7 @@ Column {
                 iconName: "delete"
                 iconSize: 20
                 tip: qsTrId("presetDeleteTooltip")
-                onClicked: panel.editors.deletePreset(panel.trainer, slotRow.index)
+                onClicked: panel.presets.deletePreset(panel.trainer, slotRow.index)
             }
         }
     }

@@ -7,14 +7,14 @@ import Pulvano.Widgets
 Column {
     id: selectors
 
-    required property Editors editors
+    required property VolumePanelState volume
     spacing: 8
 
     Repeater {
         model: [
-            { key: "accentBeat", voice: Editors.AccentVoice },
-            { key: "normalBeat", voice: Editors.NormalVoice },
-            { key: "subdivisionVoice", voice: Editors.SubVoice }
+            { key: "accentBeat", voice: VolumePanelState.AccentVoice },
+            { key: "normalBeat", voice: VolumePanelState.NormalVoice },
+            { key: "subdivisionVoice", voice: VolumePanelState.SubVoice }
         ]
         Column {
             id: row
@@ -28,13 +28,13 @@ Column {
                 width: parent.width
                 // The keys stay the model and only the shown texts are translated: a new
                 // model on a language switch would put every selector back on its first entry.
-                model: selectors.editors.timbreKeys
-                displayText: currentIndex >= 0 ? qsTrId(selectors.editors.timbreKeys[currentIndex]) : ""
-                entryText: index => qsTrId(selectors.editors.timbreKeys[index])
-                currentIndex: row.modelData.voice === Editors.AccentVoice ? selectors.editors.soundAccent
-                            : row.modelData.voice === Editors.NormalVoice ? selectors.editors.soundNormal
-                            : selectors.editors.soundSub
-                onActivated: index => selectors.editors.setTimbre(row.modelData.voice, index)
+                model: selectors.volume.timbreKeys
+                displayText: currentIndex >= 0 ? qsTrId(selectors.volume.timbreKeys[currentIndex]) : ""
+                entryText: index => qsTrId(selectors.volume.timbreKeys[index])
+                currentIndex: row.modelData.voice === VolumePanelState.AccentVoice ? selectors.volume.soundAccent
+                            : row.modelData.voice === VolumePanelState.NormalVoice ? selectors.volume.soundNormal
+                            : selectors.volume.soundSub
+                onActivated: index => selectors.volume.setTimbre(row.modelData.voice, index)
             }
         }
     }

@@ -8,7 +8,7 @@ import Pulvano.Widgets
 Column {
     id: panel
 
-    required property Editors editors
+    required property VolumePanelState volume
     property real panelWidth: 320
 
     width: panelWidth
@@ -25,11 +25,11 @@ Column {
         width: panel.width
         label: qsTrId("masterVolume")
         emphasize: true
-        value: panel.editors.masterVolume
-        readout: panel.editors.volumeReadout(value)
-        muted: value <= 0.001
-        onMoved: v => panel.editors.setMasterVolume(v)
-        onReleased: panel.editors.volumeReleased()
+        value: panel.volume.masterVolume
+        readout: panel.volume.volumeReadout(value)
+        muted: value <= panel.volume.mutedVolume
+        onMoved: v => panel.volume.setMasterVolume(v)
+        onReleased: panel.volume.volumeReleased()
     }
     Divider { width: panel.width }
     Label {
@@ -41,24 +41,24 @@ Column {
     }
     Repeater {
         model: [
-            { key: "accentBeat", voice: Editors.AccentVoice },
-            { key: "normalBeat", voice: Editors.NormalVoice },
-            { key: "subdivisionVoice", voice: Editors.SubVoice }
+            { key: "accentBeat", voice: VolumePanelState.AccentVoice },
+            { key: "normalBeat", voice: VolumePanelState.NormalVoice },
+            { key: "subdivisionVoice", voice: VolumePanelState.SubVoice }
         ]
         VolumeRow {
             required property var modelData
-            readonly property real current: modelData.voice === Editors.AccentVoice ? panel.editors.volAccent
-                                          : modelData.voice === Editors.NormalVoice ? panel.editors.volNormal
-                                          : panel.editors.volSub
+            readonly property real current: modelData.voice === VolumePanelState.AccentVoice ? panel.volume.volAccent
+                                          : modelData.voice === VolumePanelState.NormalVoice ? panel.volume.volNormal
+                                          : panel.volume.volSub
             width: panel.width
             label: qsTrId(modelData.key)
-            accent: modelData.voice === Editors.AccentVoice
+            accent: modelData.voice === VolumePanelState.AccentVoice
             divisions: 10
             value: current
-            readout: panel.editors.volumeReadout(current)
-            muted: current <= 0.001
-            onMoved: v => panel.editors.setVoiceVolume(modelData.voice, v)
-            onReleased: panel.editors.volumeReleased()
+            readout: panel.volume.volumeReadout(current)
+            muted: current <= panel.volume.mutedVolume
+            onMoved: v => panel.volume.setVoiceVolume(modelData.voice, v)
+            onReleased: panel.volume.volumeReleased()
         }
     }
 }

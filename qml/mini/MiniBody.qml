@@ -14,7 +14,7 @@ Rectangle {
     readonly property MiniWindow view: home.windowModes.mini
     readonly property TrainerRun trainer: home.trainer
     readonly property MetronomeTransport transport: home.transport
-    readonly property bool planActive: trainer.planActive
+    readonly property bool planActive: home.training
 
     color: Theme.surface
     focus: true
@@ -60,7 +60,7 @@ Rectangle {
                 Label {
                     objectName: "miniToday"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: mini.view.todayText
+                    text: mini.home.session.todayText
                     color: Theme.labelGrey
                     font.pixelSize: 12
                     font.weight: Font.DemiBold
@@ -76,12 +76,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: mini.planActive
                 horizontalAlignment: Text.AlignHCenter
-                text: mini.view.captionKey === "practiceStageShort"
-                    ? qsTrId("practiceStageShort").arg(mini.trainer.stepIndex + 1)
-                                                  .arg(mini.trainer.stageCount)
-                                                  .arg(mini.view.timeLeftText)
-                      + mini.view.measuresText
-                    : mini.view.captionKey ? qsTrId(mini.view.captionKey) : ""
+                text: mini.trainer.compactStatusText
                 color: mini.trainer.banner ? Theme.warning : Theme.captionGrey
                 font.pixelSize: 12
                 fontSizeMode: Text.HorizontalFit

@@ -196,7 +196,7 @@ Drawer {
                     objectName: "timbreSelectors"
                     x: 20
                     width: column.width - 40
-                    editors: drawer.home.editors
+                    volume: drawer.home.volume
                 }
 
                 // 5. The switches.

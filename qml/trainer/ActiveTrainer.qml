@@ -12,11 +12,8 @@ Column {
     readonly property TrainerRun trainer: home.trainer
     readonly property MetronomeTransport transport: home.transport
     readonly property bool banner: trainer.banner
-    // Through the enum's name: QML does not find lower-case enum values on the type itself.
-    readonly property int sustainPhase: TrainerRun.Phase.sustain
-    readonly property bool sustain: trainer.phase === sustainPhase
     readonly property real dialSize: Math.max(240, Math.min(316, width - 16))
-    readonly property bool controlsEnabled: !trainer.transportBusy && !home.tabs.tabChangeBusy
+    readonly property bool controlsEnabled: !home.transportLocked
 
     spacing: 6
 
@@ -25,12 +22,7 @@ Column {
         width: view.width
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
-        text: view.home.paused ? qsTrId("pausedStatus")
-            : view.banner ? qsTrId("practiceCountInBanner")
-            : view.sustain ? qsTrId("practiceSustainStatus")
-            : qsTrId("practiceStageShort").arg(view.trainer.stepIndex + 1)
-                                          .arg(view.trainer.stageCount)
-                                          .arg(view.home.practiceSetup.formatSeconds(view.trainer.remainingSeconds))
+        text: view.trainer.statusText
         color: view.banner ? Theme.warning : Theme.captionGrey
         font.weight: view.banner ? Font.DemiBold : Font.Normal
     }
@@ -41,8 +33,7 @@ Column {
         width: view.width
         height: implicitHeight
         horizontalAlignment: Text.AlignHCenter
-        text: view.banner || view.sustain ? ""
-            : view.trainer.measuresLeft + " / " + view.trainer.stageMeasures
+        text: view.trainer.measureText
         color: view.trainer.lastMeasure ? Theme.warning : Theme.captionGrey
         font.weight: Font.DemiBold
     }

@@ -11,7 +11,7 @@ TabWrapper {
     required property HomePageState home
     // Where the keyboard focus goes when the range picker has closed.
     property Item returnFocusTo: tab
-    readonly property bool planActive: home.trainer.planActive
+    readonly property bool planActive: home.training
 
     PracticeSettings {
         objectName: "practiceSettings"
@@ -30,7 +30,7 @@ TabWrapper {
         visible: !tab.planActive
         iconName: "play"
         caption: qsTrId("startPractice")
-        enabled: !tab.home.trainer.transportBusy && !tab.home.tabs.tabChangeBusy
+        enabled: !tab.home.transportLocked
         onTriggered: tab.home.trainer.startPractice()
     }
 
@@ -44,7 +44,7 @@ TabWrapper {
     RangePicker {
         id: rangePicker
         setup: tab.home.practiceSetup
-        editors: tab.home.editors
+        edits: tab.home.edits
         returnFocusTo: tab.returnFocusTo
     }
 }

@@ -10,7 +10,7 @@ BottomSheet {
     id: sheet
 
     required property PracticeSetup setup
-    required property Editors editors
+    required property EditTransactions edits
     property Item returnFocusTo: null
     property bool confirmed: false
     // Set once the sheet starts to close: nothing may apply or confirm after that.
@@ -37,7 +37,7 @@ BottomSheet {
             return
         // Restored at once, not after the closing animation.
         closing = true
-        editors.cancelEdit("practiceRange")
+        edits.cancelEdit("practiceRange")
         close()
     }
     function focusedField() {
@@ -84,7 +84,7 @@ BottomSheet {
         // A field focused when the sheet last closed would take the focus again.
         startField.focus = false
         endField.focus = false
-        editors.beginEdit("practiceRange", false)
+        edits.beginEdit("practiceRange", false)
         sync()
     }
     onAboutToHide: closing = true
@@ -92,9 +92,9 @@ BottomSheet {
     onOpened: sync()
     onClosed: {
         if (confirmed)
-            editors.keepEdit("practiceRange")
+            edits.keepEdit("practiceRange")
         else
-            editors.cancelEdit("practiceRange")
+            edits.cancelEdit("practiceRange")
         if (returnFocusTo)
             returnFocusTo.forceActiveFocus()
     }

@@ -3,7 +3,6 @@
 #include "audio/openal_device.h"
 #include "core/random_source.h"
 #include "core/system_time.h"
-#include "home/editors.h"
 #include "home/home_page_state.h"
 #include "home/user_questions.h"
 #include "home/window_modes.h"
@@ -132,8 +131,8 @@ RunResult runWindow(int argc, char* argv[], const QElapsedTimer& sinceStart) {
         return locale.saveLocaleOverride(
             tag.isEmpty() ? std::nullopt : std::optional(LocaleController::parseTag(tag)));
     };
-    QObject::connect(&locale, &LocaleController::languageChanged, home.editors(),
-                     &Editors::retranslate);
+    QObject::connect(&locale, &LocaleController::languageChanged, &home,
+                     &HomePageState::retranslate);
 
     QQmlApplicationEngine engine;
     // Static QML modules serve their files from resources.
@@ -186,7 +185,7 @@ RunResult runWindow(int argc, char* argv[], const QElapsedTimer& sinceStart) {
     QObject::connect(&termination, &TerminationSignals::received, &app, [&home](int number) {
         qCDebug(lcStartup) << "signal" << number << "- saving, then closing";
         // The window may not be shown yet, so its close alone need not end the loop.
-        home.windowModes()->closeWindow().then([](const Completion&) { QCoreApplication::quit(); });
+        home.closeWindow().then([](const Completion&) { QCoreApplication::quit(); });
     });
 
     const int status = app.exec();

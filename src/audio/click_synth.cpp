@@ -55,15 +55,6 @@ void putLE32(char* p, quint32 v) {
 
 } // namespace
 
-qint64 nearest(double x) {
-    return qint64(std::round(x));
-}
-
-int samplesPerMeasure(int beats, int bpm) {
-    const double secondsPerBeat = 60.0 / bpm;
-    return int(nearest((beats * secondsPerBeat) * sampleRate));
-}
-
 int clickOffset(int beat, int pulse, int pulses, int bpm, double swing) {
     const double secondsPerBeat = 60.0 / bpm;
     double c = double(pulse) / pulses;

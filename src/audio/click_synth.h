@@ -1,6 +1,7 @@
 #pragma once
 
 #include "music/meter.h"
+#include "music/tempo.h"
 
 #include <QByteArray>
 #include <vector>
@@ -30,7 +31,7 @@ struct MeasureSound {
 // 44,100 Hz). Stateless; every click sits at an exact sample position.
 namespace ClickSynth {
 
-constexpr int sampleRate = 44100;
+constexpr int sampleRate = tempo::sampleRate;
 constexpr int sineLength = 2205;  // 50 ms
 constexpr int noiseLength = 1323; // 30 ms
 constexpr double noiseDecay = 320;
@@ -45,11 +46,12 @@ constexpr double normalGain = 0.85;
 constexpr double subGain = 0.45;
 constexpr int headerSize = 44;
 
-// Rounds halves away from zero.
-qint64 nearest(double x);
+using tempo::nearest;
 
 // Samples of one measure at the tempo: nearest(beats * 60 / bpm * 44100).
-int samplesPerMeasure(int beats, int bpm);
+inline int samplesPerMeasure(int beats, int bpm) {
+    return int(tempo::measureFrames(beats, bpm));
+}
 // Offset of pulse `pulse` of beat `beat` within the measure, swing applied.
 int clickOffset(int beat, int pulse, int pulses, int bpm, double swing);
 

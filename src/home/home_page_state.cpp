@@ -1,15 +1,20 @@
 #include "home_page_state.h"
 
 #include "core/frame_ticker.h"
-#include "editors.h"
+#include "edit_transactions.h"
 #include "help_page.h"
+#include "meter_picker.h"
 #include "mini_window.h"
 #include "options_drawer.h"
+#include "platform/wake_lock.h"
 #include "practice_session.h"
 #include "practice_setup.h"
+#include "preset_panel.h"
 #include "tabs.h"
 #include "trainer_run.h"
 #include "transport.h"
+#include "tuner_host.h"
+#include "volume_panel.h"
 #include "window_modes.h"
 
 namespace pv {
@@ -18,16 +23,36 @@ HomePageState::HomePageState(const HomeServices& services, QObject* parent)
     : QObject(parent), services_(services),
       engine_(services.audio, services.clock, services.scheduler),
       transport_(new MetronomeTransport(*this)), trainer_(new TrainerRun(*this)),
-      tabs_(new HomeTabs(*this)), windowModes_(new WindowModes(*this)),
-      editors_(new Editors(*this)), practiceSetup_(new PracticeSetup(*this)),
+      tabs_(new HomeTabs(*this)), tuner_(new TunerHost(*this)),
+      windowModes_(new WindowModes(*this)), edits_(new EditTransactions(*this)),
+      volume_(new VolumePanelState(*this)), meter_(new MeterPickerState(*this)),
+      presets_(new PresetPanelState(*this)), practiceSetup_(new PracticeSetup(*this)),
       session_(new PracticeSession(*this)), drawer_(new OptionsDrawerState(*this)),
       help_(new HelpPageState(*this)) {
-    windowModes_->mini()->followParts();
+    wireParts();
 }
 
 HomePageState::~HomePageState() {
     if (!disposed())
         dispose();
+}
+
+// Where one part's event calls for another part's reaction. The parts themselves only read
+// the root and emit what happened.
+void HomePageState::wireParts() {
+    // The count-in blink runs through the trainer's count-ins as through the metronome's.
+    connect(trainer_, &TrainerRun::countInShownChanged, transport_,
+            [this] { transport_->setCountingIn(trainer_->countInShown()); });
+    connect(trainer_, &TrainerRun::transportBusyChanged, this,
+            &HomePageState::updateTransportLocked);
+    // The meter's wheels jump to settings they did not set themselves.
+    connect(edits_, &EditTransactions::restored, meter_, &MeterPickerState::resetWheels);
+    connect(presets_, &PresetPanelState::meterLoaded, meter_, &MeterPickerState::resetWheels);
+    // The keys keep acting on the tab the mini window was entered from.
+    connect(windowModes_, &WindowModes::miniModeChanged, this, [this] {
+        if (windowModes_->miniMode())
+            miniTab_ = tabs_->tabIndex();
+    });
 }
 
 void HomePageState::initState() {
@@ -47,24 +72,64 @@ void HomePageState::dispose() {
     if (disposed())
         return;
     life_.retire();
-    tabs_->closeTunerForGood();
+    tuner_->closeForGood();
     windowModes_->detach();
+    services_.wakeLock.setEnabled(false);
     transport_->cancelTimers();
     trainer_->cancelTimers();
     session_->cancelTimers();
     saveTimer_.reset();
+    soundRestartTimer_.reset();
     services_.ticker.setActive(false);
     services_.ticker.setCallback({});
     engine_.dispose();
 }
 
-void HomePageState::setRunning(bool running, bool paused) {
-    if (running_ == running && paused_ == paused)
+// ---- What plays
+
+void HomePageState::setPlayMode(PlayMode mode) {
+    if (mode_ == mode)
         return;
-    running_ = running;
-    paused_ = paused;
+    mode_ = mode;
     updateTicker();
-    emit runningChanged();
+    services_.wakeLock.setEnabled(!disposed() && playing());
+    emit playModeChanged();
+}
+
+bool HomePageState::transportLocked() const {
+    return trainer_->transportBusy() || tabChangeBusy_;
+}
+
+bool HomePageState::tabChangeAllowed() const {
+    return !transportLocked() && !tuner_->busy() && !disposed();
+}
+
+void HomePageState::setTabChangeBusy(bool busy) {
+    if (tabChangeBusy_ == busy)
+        return;
+    tabChangeBusy_ = busy;
+    transportLocked_ = transportLocked();
+    emit transportLockedChanged();
+}
+
+void HomePageState::updateTransportLocked() {
+    const bool locked = transportLocked();
+    if (locked == transportLocked_)
+        return;
+    transportLocked_ = locked;
+    emit transportLockedChanged();
+}
+
+int HomePageState::metronomeTab() const {
+    return HomeTabs::metronomeTab;
+}
+
+int HomePageState::trainerTab() const {
+    return HomeTabs::trainerTab;
+}
+
+int HomePageState::keyTab() const {
+    return windowModes_->miniMode() ? miniTab_ : tabs_->tabIndex();
 }
 
 void HomePageState::updateTicker() {
@@ -81,7 +146,7 @@ void HomePageState::onTick() {
     }
     transport_->tick(engine_.playPosition());
     trainer_->tick();
-    if (timeShownEveryFrame_ || trainer_->planActive())
+    if (timeShownEveryFrame_ || training())
         return;
     // Back two frames before the next beat, so it still lights on the first frame after it
     // is heard when the heard position runs a little behind; a shorter rest is not worth it.
@@ -92,10 +157,41 @@ void HomePageState::onTick() {
 }
 
 void HomePageState::stopAllPlayback() {
-    if (trainer_->planActive())
+    if (training())
         trainer_->stopPractice();
     else
         transport_->stopMetronome();
+}
+
+Completion HomePageState::pauseTraining() {
+    if (mode_ != PlayMode::training)
+        return Completion::completed();
+    return trainer_->togglePauseAsync();
+}
+
+Completion HomePageState::resumeTrainingWithCountIn() {
+    if (!paused())
+        return Completion::completed();
+    trainer_->requestCountInOnResume();
+    return trainer_->togglePauseAsync();
+}
+
+void HomePageState::countInAfterSilence() {
+    if (paused())
+        trainer_->requestCountInOnResume();
+    else if (!running())
+        requestCountInOnStart();
+}
+
+void HomePageState::scheduleSoundRestart() {
+    if (!playing())
+        return;
+    soundRestartTimer_ = services_.scheduler.singleShot(soundRestartDelay, [this] {
+        if (training())
+            trainer_->restartStageAudio();
+        else
+            transport_->restart();
+    });
 }
 
 MeasureSound HomePageState::measureSound() const {
@@ -119,17 +215,28 @@ void HomePageState::recordActivity() {
     session_->touch();
 }
 
+void HomePageState::retranslate() {
+    emit languageChanged();
+}
+
 void HomePageState::togglePlayback() {
-    if (trainer_->transportBusy() || tabs_->tabChangeBusy())
+    if (transportLocked())
         return;
-    if (running_ && trainer_->planActive())
+    switch (mode_) {
+    case PlayMode::training:
+    case PlayMode::trainingPaused:
         trainer_->togglePause();
-    else if (running_)
+        break;
+    case PlayMode::metronome:
         transport_->stopMetronome();
-    else if (windowModes_->keyTab() == HomeTabs::trainerTab)
-        trainer_->startPractice();
-    else
-        transport_->startMetronome();
+        break;
+    case PlayMode::stopped:
+        if (keyTab() == HomeTabs::trainerTab)
+            trainer_->startPractice();
+        else
+            transport_->startMetronome();
+        break;
+    }
 }
 
 bool HomePageState::handleKey(int key, int modifiers) {
@@ -146,15 +253,15 @@ bool HomePageState::handleKey(int key, int modifiers) {
     case Qt::Key_Escape:
         recordActivity();
         // An open quick menu is cancelled first, the most recently opened one.
-        if (const QString menu = editors_->newestQuickMenu(); !menu.isEmpty())
-            editors_->cancelTransaction(menu);
-        else if (running_)
+        if (const QString menu = edits_->newestQuickMenu(); !menu.isEmpty())
+            edits_->cancelTransaction(menu);
+        else if (running())
             stopAllPlayback();
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down:
         recordActivity();
-        if (windowModes_->keyTab() == HomeTabs::metronomeTab)
+        if (keyTab() == HomeTabs::metronomeTab)
             transport_->setBpm(bpm() + (key == Qt::Key_Up ? 1 : -1));
         return true;
     default:

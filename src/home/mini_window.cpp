@@ -1,69 +1,34 @@
 #include "mini_window.h"
 
 #include "home_page_state.h"
-#include "practice_session.h"
-#include "practice_setup.h"
-#include "tabs.h"
-#include "trainer_run.h"
 #include "transport.h"
 
 namespace pv {
 
-MiniWindow::MiniWindow(HomePageState& home, QObject* parent) : QObject(parent), home_(home) {}
-
-void MiniWindow::followParts() {
-    connect(&home_, &HomePageState::runningChanged, this, &MiniWindow::changed);
-    TrainerRun* trainer = home_.trainer();
-    for (auto signal : {&TrainerRun::planActiveChanged, &TrainerRun::transportBusyChanged,
-                        &TrainerRun::positionChanged, &TrainerRun::remainingSecondsChanged,
-                        &TrainerRun::measuresChanged, &TrainerRun::planChanged})
-        connect(trainer, signal, this, &MiniWindow::changed);
-    connect(home_.tabs(), &HomeTabs::tabChangeBusyChanged, this, &MiniWindow::changed);
-    connect(home_.session(), &PracticeSession::sessionChanged, this, &MiniWindow::todayChanged);
-}
-
-QString MiniWindow::todayText() const {
-    const PracticeClock* clock = home_.session()->liveClock();
-    return PracticeClock::formatHm(clock ? clock->secondsOn(home_.services().clock.now().date())
-                                         : 0);
-}
-
-QString MiniWindow::captionKey() const {
-    const TrainerRun& trainer = *home_.trainer();
-    if (!trainer.planActive())
-        return QString();
-    if (home_.paused())
-        return QStringLiteral("pausedStatus");
-    if (trainer.phase() == TrainerRun::Phase::countIn)
-        return QStringLiteral("practiceCountInBanner");
-    if (trainer.phase() == TrainerRun::Phase::sustain)
-        return QStringLiteral("practiceSustainStatus");
-    return QStringLiteral("practiceStageShort");
-}
-
-QString MiniWindow::timeLeftText() const {
-    return PracticeSetup::formatSeconds(home_.trainer()->remainingSeconds());
-}
-
-QString MiniWindow::measuresText() const {
-    const TrainerRun& trainer = *home_.trainer();
-    return QStringLiteral(" · %1/%2").arg(trainer.measuresLeft()).arg(trainer.stageMeasures());
+MiniWindow::MiniWindow(HomePageState& home, QObject* parent) : QObject(parent), home_(home) {
+    connect(&home_, &HomePageState::playModeChanged, this, &MiniWindow::changed);
+    connect(&home_, &HomePageState::transportLockedChanged, this, &MiniWindow::changed);
 }
 
 QString MiniWindow::playIcon() const {
-    if (!home_.running())
-        return QStringLiteral("play");
-    if (!home_.trainer()->planActive())
+    switch (home_.playMode()) {
+    case HomePageState::PlayMode::metronome:
         return QStringLiteral("stop");
-    return home_.paused() ? QStringLiteral("play") : QStringLiteral("pause");
+    case HomePageState::PlayMode::training:
+        return QStringLiteral("pause");
+    case HomePageState::PlayMode::stopped:
+    case HomePageState::PlayMode::trainingPaused:
+        break;
+    }
+    return QStringLiteral("play");
 }
 
 bool MiniWindow::playEnabled() const {
-    return !home_.trainer()->transportBusy() && !home_.tabs()->tabChangeBusy();
+    return !home_.transportLocked();
 }
 
 bool MiniWindow::showStop() const {
-    return home_.running() && home_.trainer()->planActive();
+    return home_.training();
 }
 
 void MiniWindow::play() {
@@ -71,14 +36,14 @@ void MiniWindow::play() {
 }
 
 void MiniWindow::stop() {
-    if (playEnabled() && home_.trainer()->planActive())
-        home_.trainer()->stopPractice();
+    if (playEnabled() && home_.training())
+        home_.stopAllPlayback();
 }
 
 void MiniWindow::wheel(double scrollDeltaY) {
     // A scroll without vertical movement (sideways, or the start or end of a touchpad
     // gesture) is no turn of the wheel either way.
-    if (scrollDeltaY == 0 || home_.trainer()->planActive())
+    if (scrollDeltaY == 0 || home_.settingsLocked())
         return;
     home_.transport()->setBpm(home_.bpm() + (scrollDeltaY < 0 ? 1 : -1));
 }

@@ -7,18 +7,10 @@ namespace pv {
 
 class HomePageState;
 
-// What the mini window shows besides the values every view shares (tempo, meter, beat,
-// flash, the trainer's progress), and what its controls do.
+// What the mini window's controls show and do, besides the values every view shares (tempo,
+// meter, beat, flash, the trainer's status line, today's practice time).
 class MiniWindow : public QObject {
     Q_OBJECT
-    // Today's practice time, "h:mm"; "0:00" until the practice clock exists.
-    Q_PROPERTY(QString todayText READ todayText NOTIFY todayChanged)
-    // The trainer caption's string key, empty without a plan: pausedStatus,
-    // practiceCountInBanner, practiceSustainStatus or practiceStageShort.
-    Q_PROPERTY(QString captionKey READ captionKey NOTIFY changed)
-    // For practiceStageShort: the time left ("3:05") and the measures after it (" · 3/8").
-    Q_PROPERTY(QString timeLeftText READ timeLeftText NOTIFY changed)
-    Q_PROPERTY(QString measuresText READ measuresText NOTIFY changed)
     // The play button: its icon ("play", "pause" or "stop") and whether a tap does anything.
     Q_PROPERTY(QString playIcon READ playIcon NOTIFY changed)
     Q_PROPERTY(bool playEnabled READ playEnabled NOTIFY changed)
@@ -27,13 +19,7 @@ class MiniWindow : public QObject {
 
 public:
     MiniWindow(HomePageState& home, QObject* parent);
-    // Listens to the parts it reads; called once every part of the screen exists.
-    void followParts();
 
-    QString todayText() const;
-    QString captionKey() const;
-    QString timeLeftText() const;
-    QString measuresText() const;
     QString playIcon() const;
     bool playEnabled() const;
     bool showStop() const;
@@ -48,7 +34,6 @@ public:
 
 signals:
     void changed();
-    void todayChanged();
 
 private:
     HomePageState& home_;

@@ -1,15 +1,13 @@
 #include "options_drawer.h"
 
-#include "editors.h"
+#include "edit_transactions.h"
 #include "home_page_state.h"
-#include "trainer_run.h"
 
 namespace pv {
 
 OptionsDrawerState::OptionsDrawerState(HomePageState& home) : QObject(&home), home_(home) {
     connect(&home_, &HomePageState::settingsChanged, this, &OptionsDrawerState::switchesChanged);
-    connect(home_.trainer(), &TrainerRun::planActiveChanged, this,
-            &OptionsDrawerState::lockedChanged);
+    connect(&home_, &HomePageState::playModeChanged, this, &OptionsDrawerState::lockedChanged);
 }
 
 bool OptionsDrawerState::flashEnabled() const {
@@ -25,7 +23,7 @@ bool OptionsDrawerState::practiceEndSustain() const {
     return home_.settings().practiceEndSustain;
 }
 bool OptionsDrawerState::locked() const {
-    return home_.trainer()->planActive();
+    return home_.settingsLocked();
 }
 
 // None of the switches changes the sound of a measure, so nothing is re-rendered.
@@ -54,14 +52,14 @@ void OptionsDrawerState::resetToDefaults() {
 void OptionsDrawerState::opened() {
     // A capture still held belongs to an opening whose close has not been seen: keeping it
     // lets Esc go back to where the user started.
-    if (!home_.editors()->hasSnapshot(editKey))
-        home_.editors()->beginEdit(editKey);
+    if (!home_.edits()->hasSnapshot(editKey))
+        home_.edits()->beginEdit(editKey);
 }
 
 void OptionsDrawerState::closed() {
     if (cancelling_)
         return;
-    home_.editors()->keepEdit(editKey);
+    home_.edits()->keepEdit(editKey);
 }
 
 Completion OptionsDrawerState::cancelAsync() {
@@ -74,12 +72,12 @@ Async OptionsDrawerState::cancelSteps() {
     const auto alive = life_.current();
     setCancelling(true);
     // The restore logs what it could not write and goes on, so it always ends here.
-    const Completion restored = home_.editors()->cancelTransaction(editKey);
+    const Completion restored = home_.edits()->cancelTransaction(editKey);
     co_await restored;
     if (!alive.ownerAlive())
         co_return;
     // A drawer opened again meanwhile holds a capture of its own and stays open.
-    if (!home_.disposed() && !home_.editors()->hasSnapshot(editKey))
+    if (!home_.disposed() && !home_.edits()->hasSnapshot(editKey))
         emit closeRequested();
     setCancelling(false);
 }

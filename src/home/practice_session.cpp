@@ -1,6 +1,7 @@
 #include "practice_session.h"
 
 #include "audio/tone_synth.h"
+#include "core/clock.h"
 #include "core/random_source.h"
 #include "home_page_state.h"
 #include "practice/practice_store.h"
@@ -265,6 +266,10 @@ DayMap PracticeSession::buildTestPracticeLog(const QDateTime& now) {
 
 QString PracticeSession::formatHm(qint64 seconds) {
     return PracticeClock::formatHm(seconds);
+}
+
+QString PracticeSession::todayText() const {
+    return formatHm(clock_ ? clock_->secondsOn(home_.services().clock.now().date()) : 0);
 }
 
 } // namespace pv

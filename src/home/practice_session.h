@@ -28,6 +28,8 @@ class PracticeSession : public QObject {
     // Incremented by every celebration: the confetti fires when it changes.
     Q_PROPERTY(int confettiShot READ confettiShot NOTIFY confettiShotChanged)
     Q_PROPERTY(bool clockReady READ clockReady NOTIFY sessionChanged)
+    // Today's practice time, "h:mm" (the mini window's); "0:00" until the clock exists.
+    Q_PROPERTY(QString todayText READ todayText NOTIFY sessionChanged)
     Q_MOC_INCLUDE("practice/statistics_page.h")
     // The statistics page's state while the page is open, else null.
     Q_PROPERTY(pv::StatsPageState* statsPage READ statsPage NOTIFY statsPageChanged)
@@ -69,6 +71,7 @@ public:
     bool clockReady() const { return clock_ != nullptr; }
     bool askingStillThere() const { return askingStillThere_; }
     const PracticeClock* liveClock() const { return clock_.get(); }
+    QString todayText() const;
     // The clock the panel and the statistics page read: in test mode one of made-up
     // practice, else the live one (none before start-up has finished).
     std::shared_ptr<const PracticeClock> displayClock() const;

@@ -1,13 +1,14 @@
-// Stored settings of the home screen: load at start, debounced saves, flush when an
-// editing interaction ends, and the reset to defaults.
+// Stored settings of the home screen: load at start, what follows from every change, debounced
+// saves, flush when an editing interaction ends, the reset to defaults, and the last save
+// when the window closes.
 #include "home_page_state.h"
 
-#include "editors.h"
+#include "edit_transactions.h"
+#include "platform/window_manager.h"
 #include "practice/practice_store.h"
 #include "practice_session.h"
 #include "settings/key_value_store.h"
-#include "trainer_run.h"
-#include "transport.h"
+#include "tuner_host.h"
 #include "window_modes.h"
 
 #include <QLoggingCategory>
@@ -34,7 +35,16 @@ void HomePageState::setSettings(const HomeSettings& next) {
         emit masterVolumeChanged();
     if (before.alwaysOnTop != next.alwaysOnTop)
         emit alwaysOnTopChanged();
+    applySideEffects(before, next);
     emit settingsChanged();
+}
+
+void HomePageState::applySideEffects(const HomeSettings& before, const HomeSettings& after) {
+    // The engine's global volume: heard at once, nothing re-rendered.
+    if (before.masterVolume != after.masterVolume)
+        engine_.setMasterVolume(after.masterVolume);
+    if (before.alwaysOnTop != after.alwaysOnTop)
+        windowModes_->keepOnTop(after.alwaysOnTop);
 }
 
 void HomePageState::updateSetting(const std::function<void(HomeSettings&)>& change) {
@@ -46,16 +56,13 @@ void HomePageState::updateSetting(const std::function<void(HomeSettings&)>& chan
 
 void HomePageState::applySettings(const std::function<void(HomeSettings&)>& change) {
     updateSetting(change);
-    transport_->scheduleVoiceRestart();
+    scheduleSoundRestart();
 }
 
 Completion HomePageState::loadSettings() {
     if (disposed())
         return Completion::completed();
     setSettings(loadHomeSettings(services_.store));
-    engine_.setMasterVolume(settings_.masterVolume);
-    if (settings_.alwaysOnTop)
-        windowModes_->keepOnTop(true);
     settingsLoaded_ = true;
     emit settingsLoadedChanged();
     // The practice log starts once the settings are in: its first start moves the log
@@ -100,17 +107,15 @@ Async HomePageState::saveNowAsync() {
 }
 
 void HomePageState::resetToDefaults() {
-    if (trainer()->planActive())
+    if (settingsLocked())
         return;
     resetAsync();
 }
 
 Async HomePageState::resetAsync() {
     const auto ticket = lifeTicket();
-    editors_->forgetSwingRestore();
+    swingRestore_.reset(); // no subdivision is remembered for when swing goes off
     applySettings([](HomeSettings& s) { s = defaultHomeSettings(); });
-    engine_.setMasterVolume(1.0);
-    windowModes_->keepOnTop(false);
     const Completion presets =
         savePresets(settings_.metroPresets, settings_.trainerPresets, services_.store);
     co_await presets;
@@ -120,6 +125,44 @@ Async HomePageState::resetAsync() {
         const Completion cleared = clearLocaleOverride();
         co_await cleared;
     }
+}
+
+Completion HomePageState::closeWindow() {
+    if (!closing_)
+        closed_ = closeAsync();
+    return closed_;
+}
+
+Async HomePageState::closeAsync() {
+    closing_ = true;
+    // The window manager and the store outlive the screen; the screen itself is touched
+    // after a wait only while it still exists.
+    WindowManager& window = services_.window;
+    KeyValueStore& store = services_.store;
+    const auto life = lifeTicket();
+    // Writes already under way (a preset, the language, the tuner's selection) land first,
+    // so that none of them lands over what is written below.
+    const Completion tuner = tuner_->writes();
+    co_await tuner;
+    const Completion issued = store.whenWritten();
+    co_await issued;
+    // Closing the window is no OK: an editor that undoes every other way of closing puts
+    // its values back before they are stored for good.
+    if (life.ownerAlive()) {
+        const Completion undone = edits_->settleForClose();
+        co_await undone;
+    }
+    Completion saved = Completion::completed();
+    if (life.ownerAlive()) {
+        cancelPendingSave();
+        saved = saveNow();
+        co_await saved;
+    }
+    // A failed write does not keep the window open.
+    window.setPreventClose(false);
+    window.close();
+    if (saved.failed())
+        throw Error(saved.error());
 }
 
 } // namespace pv

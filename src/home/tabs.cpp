@@ -1,10 +1,6 @@
 #include "tabs.h"
 
 #include "home_page_state.h"
-#include "settings/key_value_store.h"
-#include "trainer_run.h"
-#include "transport.h"
-#include "tuner/tuner_page.h"
 #include "user_questions.h"
 
 #include <QLoggingCategory>
@@ -67,27 +63,26 @@ Completion HomeTabs::requestTabChangeAsync(int index) {
 }
 
 Async HomeTabs::tabChangeSteps(int index) {
-    TrainerRun& trainer = *home_.trainer();
-    if (index < metronomeTab || index > trainerTab || index == pageIndex_ || tabChangeBusy_ ||
-        trainer.transportBusy() || tunerBusy_ || home_.disposed())
+    if (index < metronomeTab || index > trainerTab || index == pageIndex_ ||
+        !home_.tabChangeAllowed())
         co_return;
     if (!home_.running()) {
         if (index == trainerTab)
-            home_.transport()->clearCountInOnStart();
+            home_.clearCountInOnStart();
         acceptTab(index);
         showPage(index);
         co_return;
     }
     const auto life = home_.lifeTicket();
-    const ClearOnExit done{life, [this] { setTabChangeBusy(false); }};
-    setTabChangeBusy(true);
-    if (!trainer.planActive()) {
+    const ClearOnExit done{life, [this] { home_.setTabChangeBusy(false); }};
+    home_.setTabChangeBusy(true);
+    if (home_.metronomePlaying()) {
         const Completion switched = stopMetronomeAndSwitch(index);
         co_await switched;
         co_return;
     }
     if (!home_.paused()) {
-        const Completion paused = trainer.togglePauseAsync();
+        const Completion paused = home_.pauseTraining();
         co_await paused;
         if (!life.ownerAlive() || home_.disposed() || !home_.running())
             co_return;
@@ -98,7 +93,7 @@ Async HomeTabs::tabChangeSteps(int index) {
 
 Async HomeTabs::stopMetronomeAndSwitch(int index) {
     const auto life = home_.lifeTicket();
-    home_.transport()->stopMetronome();
+    home_.stopAllPlayback();
     const Completion stopped = home_.engine().settled();
     co_await stopped;
     if (!life.ownerAlive() || home_.disposed())
@@ -120,30 +115,23 @@ Async HomeTabs::askThenEndOrStay(int index, int stayOn) {
         if (!life.ownerAlive() || home_.disposed())
             co_return;
         if (index == trainerTab)
-            home_.transport()->clearCountInOnStart();
+            home_.clearCountInOnStart();
         acceptTab(index);
         showPage(index);
         co_return;
     }
     showPage(stayOn);
-    const Completion resumed = resumeWithCountIn();
-    co_await resumed;
-}
-
-Completion HomeTabs::resumeWithCountIn() {
     // Staying resumes the session with a count-in measure, even one the user had paused
     // before the tab change began.
-    if (!home_.paused())
-        return Completion::completed();
-    home_.trainer()->requestCountInOnResume();
-    return home_.trainer()->togglePauseAsync();
+    const Completion resumed = home_.resumeTrainingWithCountIn();
+    co_await resumed;
 }
 
 void HomeTabs::swipeStarted() {
     qCDebug(lcTabs) << "swipe from tab" << pageIndex_ << "started";
     swipeStartTab_ = pageIndex_;
     swipeWhileRunning_ = home_.running();
-    swipeWithPlan_ = home_.trainer()->planActive();
+    swipeWithPlan_ = home_.training();
     swipePausedTrainer_ = false;
     swipePauseOp_ = Completion::completed();
 }
@@ -160,8 +148,7 @@ void HomeTabs::ensureSwipePaused() {
         return;
     swipePausedTrainer_ = true;
     // The sound stops as soon as the page moves, before the user lets go.
-    if (!home_.paused() && home_.running())
-        swipePauseOp_ = home_.trainer()->togglePauseAsync();
+    swipePauseOp_ = home_.pauseTraining();
 }
 
 void HomeTabs::swipeEnded(double position) {
@@ -188,8 +175,8 @@ void HomeTabs::swipeEnded(double position) {
 
 Async HomeTabs::swipeEndSteps(int startTab, Completion pauseOp, int target, bool withPlan) {
     const auto life = home_.lifeTicket();
-    const ClearOnExit done{life, [this] { setTabChangeBusy(false); }};
-    setTabChangeBusy(true);
+    const ClearOnExit done{life, [this] { home_.setTabChangeBusy(false); }};
+    home_.setTabChangeBusy(true);
     if (!withPlan) {
         if (target != startTab) {
             const Completion switched = stopMetronomeAndSwitch(target);
@@ -202,103 +189,13 @@ Async HomeTabs::swipeEndSteps(int startTab, Completion pauseOp, int target, bool
         co_return;
     if (target == startTab) {
         // The page sprang back.
-        const Completion resumed = resumeWithCountIn();
+        const Completion resumed = home_.resumeTrainingWithCountIn();
         co_await resumed;
         co_return;
     }
     // The page already shows the new tab; staying animates it back.
     const Completion finished = askThenEndOrStay(target, startTab);
     co_await finished;
-}
-
-void HomeTabs::setTabChangeBusy(bool busy) {
-    if (tabChangeBusy_ == busy)
-        return;
-    tabChangeBusy_ = busy;
-    emit tabChangeBusyChanged();
-}
-
-void HomeTabs::openTuner() {
-    openTunerSteps();
-}
-
-Completion HomeTabs::openTunerAsync() {
-    return openTunerSteps();
-}
-
-Async HomeTabs::openTunerSteps() {
-    TrainerRun& trainer = *home_.trainer();
-    // One opening at a time, from the tap until the tuner voice has stopped: a quick double
-    // tap would otherwise push two pages with two repeating tones.
-    if (tunerBusy_ || tabChangeBusy_ || trainer.transportBusy() || home_.disposed())
-        co_return;
-    tunerBusy_ = true;
-    const auto life = home_.lifeTicket();
-    const ClearOnExit done{life, [this] {
-                               tunerBusy_ = false;
-                               setTabChangeBusy(false);
-                           }};
-    setTabChangeBusy(true);
-    if (home_.running() && !trainer.planActive()) {
-        home_.transport()->stopMetronome();
-        const Completion stopped = home_.engine().settled();
-        co_await stopped;
-        if (!life.ownerAlive())
-            co_return;
-        home_.transport()->requestCountInOnStart();
-    } else if (trainer.planActive() && home_.playing()) {
-        const Completion paused = trainer.togglePauseAsync();
-        co_await paused;
-        if (!life.ownerAlive())
-            co_return;
-    }
-    if (home_.disposed())
-        co_return;
-    setTabChangeBusy(false);
-    tunerPage_ = new TunerPageState(home_.engine(), home_.services().store,
-                                    home_.services().scheduler, this);
-    emit tunerPageChanged();
-    // The page may go with the screen before it closes; the wait ends then all the same.
-    Completion closed;
-    connect(tunerPage_, &TunerPageState::closed, this,
-            [done = CompletionGuard(closed)] { done.finish(); });
-    co_await closed;
-    if (!life.ownerAlive())
-        co_return;
-    closingPage_ = std::exchange(tunerPage_, nullptr);
-    emit tunerPageChanged();
-    // Not inside the page's own signal: the page goes, with its repeating tone, a moment
-    // later on the scheduler, and only then is the tuner voice stopped.
-    Completion gone;
-    pageDisposal_ =
-        home_.services().scheduler.singleShot(Millis(0), [this, done = CompletionGuard(gone)] {
-            delete std::exchange(closingPage_, nullptr);
-            done.finish();
-        });
-    co_await gone;
-    if (!life.ownerAlive())
-        co_return;
-    const Completion silent = home_.engine().stopTuner();
-    co_await silent;
-    if (!life.ownerAlive() || home_.disposed())
-        co_return;
-    if (home_.running() && home_.paused())
-        trainer.requestCountInOnResume();
-}
-
-Completion HomeTabs::tunerWrites() const {
-    if (!tunerPage_)
-        return Completion::completed();
-    return tunerPage_->closing() ? tunerPage_->finished() : tunerPage_->saveChain();
-}
-
-void HomeTabs::closeTunerForGood() {
-    pageDisposal_.reset();
-    delete std::exchange(closingPage_, nullptr);
-    if (TunerPageState* page = std::exchange(tunerPage_, nullptr)) {
-        emit tunerPageChanged();
-        delete page;
-    }
 }
 
 } // namespace pv

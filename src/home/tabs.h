@@ -8,21 +8,16 @@
 namespace pv {
 
 class HomePageState;
-class TunerPageState;
 
 // The home screen's two tabs, "Fixed Tempo" and "Tempo Trainer": the accepted current tab
-// and whether a tab change is being carried out. The tab is never stored: the program
-// always starts on the metronome.
+// and the page shown. A tab change under way is the root's tabChangeBusy. The tab is never
+// stored: the program always starts on the metronome.
 class HomeTabs : public QObject {
     Q_OBJECT
     Q_PROPERTY(int tabIndex READ tabIndex NOTIFY tabIndexChanged)
     // The page the tab pages show or are animating to; it differs from tabIndex while a
     // swipe waits for its answer.
     Q_PROPERTY(int pageIndex READ pageIndex NOTIFY pageIndexChanged)
-    Q_PROPERTY(bool tabChangeBusy READ tabChangeBusy NOTIFY tabChangeBusyChanged)
-    Q_MOC_INCLUDE("tuner/tuner_page.h")
-    // The tuner page's state while the page is open, else null.
-    Q_PROPERTY(pv::TunerPageState* tunerPage READ tunerPage NOTIFY tunerPageChanged)
 
 public:
     static constexpr int metronomeTab = 0;
@@ -32,7 +27,6 @@ public:
 
     int tabIndex() const { return tabIndex_; }
     int pageIndex() const { return pageIndex_; }
-    bool tabChangeBusy() const { return tabChangeBusy_; }
 
     // A tap on a tab label. Nothing plays: switch. The metronome plays: stop it, then
     // switch. A trainer session: pause it and ask; ending switches, staying resumes with a
@@ -55,50 +49,26 @@ public:
     // The tab a page position settles on: the nearest one, halves away from the first tab.
     static int tabAtPosition(double position);
 
-    // The tuner chip: silences what plays (the metronome stops and counts in at its next
-    // start; a playing trainer pauses), opens the tuner page and, once it has closed, stops
-    // the tuner voice; a paused trainer then resumes with a count-in. Ignored while a tab
-    // change, a pause or resume, or another opening is under way.
-    Q_INVOKABLE void openTuner();
-    Completion openTunerAsync();
-    TunerPageState* tunerPage() const { return tunerPage_; }
-    // Teardown: an open tuner page goes, with its tone.
-    void closeTunerForGood();
-    // Completes once the open tuner page's writes of its selection have landed (for a page
-    // that is closing, once it has finished).
-    Completion tunerWrites() const;
-
 signals:
     void tabIndexChanged();
     void pageIndexChanged();
-    void tabChangeBusyChanged();
-    void tunerPageChanged();
 
 private:
-    Async openTunerSteps();
     Async tabChangeSteps(int index);
     Async swipeEndSteps(int startTab, Completion pauseOp, int target, bool withPlan);
     Async stopMetronomeAndSwitch(int index);
     // Asks "End tempo training?" of a paused session: ending switches to `index`, staying
     // shows `stayOn` and resumes with a count-in.
     Async askThenEndOrStay(int index, int stayOn);
-    Completion resumeWithCountIn();
     void ensureSwipePaused();
     // Asks "End tempo training?"; true when the user chose to end it.
     Future<QVariant> askEndTraining();
     void acceptTab(int index);
     void showPage(int index);
-    void setTabChangeBusy(bool busy);
 
     HomePageState& home_;
-    TunerPageState* tunerPage_ = nullptr;
-    TunerPageState* closingPage_ = nullptr; // closed, deleted on the next turn
-    TimerHandle pageDisposal_;
-    // From the chip's tap until the page has closed and the tuner voice is stopped.
-    bool tunerBusy_ = false;
     int tabIndex_ = metronomeTab;
     int pageIndex_ = metronomeTab;
-    bool tabChangeBusy_ = false;
 
     // The swipe being tracked (start tab -1: none).
     int swipeStartTab_ = -1;

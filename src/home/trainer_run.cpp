@@ -1,10 +1,9 @@
 #include "trainer_run.h"
 
-#include "audio/click_synth.h"
 #include "home_page_state.h"
-#include "transport.h"
+#include "music/tempo.h"
+#include "practice_setup.h"
 #include "user_questions.h"
-#include "window_modes.h"
 
 #include <QDeadlineTimer>
 #include <QLoggingCategory>
@@ -15,44 +14,20 @@ Q_LOGGING_CATEGORY(lcTrainer, "pulvano.trainer", QtWarningMsg)
 namespace pv {
 
 PracticePlan buildPlan(const HomeSettings& s) {
-    return PracticePlan::generate(int(ClickSynth::nearest(s.practiceRange.start)),
-                                  int(ClickSynth::nearest(s.practiceRange.end)),
+    return PracticePlan::generate(int(tempo::nearest(s.practiceRange.start)),
+                                  int(tempo::nearest(s.practiceRange.end)),
                                   std::chrono::minutes(s.practiceMinutes), s.smoothness,
                                   pv::beats(s.timeSignature));
 }
 
-namespace {
-
-qint64 stageMs(const PracticeStep& step) {
-    return step.duration.count();
+TrainerRun::TrainerRun(HomePageState& home) : QObject(&home), home_(home) {
+    for (auto signal : {&TrainerRun::planChanged, &TrainerRun::positionChanged,
+                        &TrainerRun::remainingSecondsChanged, &TrainerRun::measuresChanged,
+                        &TrainerRun::bannerChanged})
+        connect(this, signal, this, &TrainerRun::statusChanged);
+    connect(&home, &HomePageState::playModeChanged, this, &TrainerRun::statusChanged);
+    connect(&home, &HomePageState::languageChanged, this, &TrainerRun::statusChanged);
 }
-
-double measureMs(const PracticeStep& step) {
-    return double(stageMs(step)) / step.measures;
-}
-
-// The measure sounding `playedMs` into the stage. Measure starts are kept in whole
-// milliseconds, up to half of one before the true bar line: read back, they name their own
-// measure, not the one before.
-int soundingMeasure(const PracticeStep& step, qint64 playedMs) {
-    return std::clamp(int(std::floor((double(playedMs) + 0.5) / measureMs(step))), 0,
-                      step.measures - 1);
-}
-
-// One count-in measure at `bpm`, in whole milliseconds: the length its timer runs.
-qint64 countInMs(int beats, int bpm) {
-    return ClickSynth::nearest(double(beats) * 60000.0 / bpm);
-}
-
-qint64 framesToMicros(qint64 frames) {
-    return frames * 1'000'000 / ClickSynth::sampleRate;
-}
-
-// Clears the toggle's busy flag however the toggle ends, unless the screen went away.
-
-} // namespace
-
-TrainerRun::TrainerRun(HomePageState& home) : QObject(&home), home_(home) {}
 TrainerRun::~TrainerRun() = default;
 
 int TrainerRun::stageMeasures() const {
@@ -75,120 +50,41 @@ bool TrainerRun::banner() const {
     return planActive() && phase_ == Phase::countIn && !home_.paused();
 }
 
+// --- what the views show ------------------------------------------------------------------
+
+QString TrainerRun::statusText() const {
+    if (!planActive())
+        return QString();
+    if (home_.paused())
+        return qtTrId("pausedStatus");
+    if (banner())
+        return qtTrId("practiceCountInBanner");
+    if (phase_ == Phase::sustain)
+        return qtTrId("practiceSustainStatus");
+    return qtTrId("practiceStageShort")
+        .arg(stepIndex_ + 1)
+        .arg(stageCount())
+        .arg(PracticeSetup::formatSeconds(remainingSeconds_));
+}
+
+QString TrainerRun::measureText() const {
+    if (!planActive() || banner() || phase_ == Phase::sustain)
+        return QString();
+    return QStringLiteral("%1 / %2").arg(measuresLeft_).arg(stageMeasures());
+}
+
+QString TrainerRun::compactStatusText() const {
+    const QString status = statusText();
+    if (!planActive() || home_.paused() || phase_ != Phase::playing)
+        return status;
+    return status + QStringLiteral(" · %1/%2").arg(measuresLeft_).arg(stageMeasures());
+}
+
 // --- the sound -------------------------------------------------------------------------
 
-MeasureSound TrainerRun::soundAt(int bpm) const {
-    MeasureSound sound = home_.measureSound();
-    sound.bpm = bpm;
-    return sound;
-}
-
-TrainerRun::Segment TrainerRun::stageSegment(int index, int fromMeasure,
-                                             bool wholeStageRule) const {
-    const PracticeStep& s = step(index);
-    Segment segment;
-    segment.kind = Segment::Kind::stage;
-    segment.step = index;
-    segment.fromMeasure = fromMeasure;
-    // A stage, or the rest of one, longer than two minutes loops a single measure.
-    const qint64 offset = ClickSynth::nearest(fromMeasure * measureMs(s));
-    const qint64 lengthMs = wholeStageRule ? stageMs(s) : stageMs(s) - offset;
-    segment.loopsMeasure = lengthMs / 1000 > longestRenderedSeconds;
-    segment.offsetMs = offset;
-    return segment;
-}
-
-TrainerRun::Segment TrainerRun::countInSegment(int index, std::optional<Phase> resumeInto,
-                                               int fromMeasure) const {
-    Segment segment;
-    segment.kind = Segment::Kind::countIn;
-    segment.step = index;
-    segment.fromMeasure = fromMeasure;
-    segment.resumeInto = resumeInto;
-    return segment;
-}
-
-TrainerRun::Segment TrainerRun::sustainSegment() const {
-    Segment segment;
-    segment.kind = Segment::Kind::sustain;
-    segment.step = int(plan_->steps().size()) - 1;
-    return segment;
-}
-
-int TrainerRun::segmentBpm(const Segment& segment) const {
-    if (segment.kind == Segment::Kind::sustain ||
-        (segment.kind == Segment::Kind::countIn && segment.resumeInto == Phase::sustain))
-        return lastBpm();
-    return step(segment.step).bpm;
-}
-
-qint64 TrainerRun::segmentMicros(const Segment& segment) const {
-    const int beatCount = home_.beats();
-    const int bpm = segmentBpm(segment);
-    switch (segment.kind) {
-    case Segment::Kind::countIn:
-        return countInMs(beatCount, bpm) * 1000;
-    case Segment::Kind::stage:
-        return framesToMicros(qint64(step(segment.step).measures - segment.fromMeasure) *
-                              ClickSynth::samplesPerMeasure(beatCount, bpm));
-    case Segment::Kind::sustain:
-        break;
-    }
-    return std::numeric_limits<qint64>::max() / 4;
-}
-
-TimelinePart TrainerRun::partFor(const Segment& segment) const {
-    const MeasureSound sound = soundAt(segmentBpm(segment));
-    TimelinePart part;
-    switch (segment.kind) {
-    case Segment::Kind::countIn:
-        part = TimelinePart::countInLater(sound.beats, sound.bpm);
-        break;
-    case Segment::Kind::sustain:
-        part = TimelinePart::loopLater(sound);
-        break;
-    case Segment::Kind::stage: {
-        const int measures = step(segment.step).measures - segment.fromMeasure;
-        if (segment.loopsMeasure) {
-            part = TimelinePart::loopLater(sound);
-            part.repeats = measures;
-        } else {
-            part = TimelinePart::loopLater(sound);
-            part.repeats = 1;
-            part.render = [sound, measures] { return ClickSynth::buildStepWav(sound, measures); };
-        }
-        break;
-    }
-    }
-    part.tag = segment.tag;
-    return part;
-}
-
-std::optional<TrainerRun::Segment> TrainerRun::segmentAfter(const Segment& segment) const {
-    const int stages = stageCount();
-    switch (segment.kind) {
-    case Segment::Kind::countIn:
-        if (segment.resumeInto == Phase::sustain)
-            return sustainSegment();
-        return stageSegment(segment.step, segment.fromMeasure, false);
-    case Segment::Kind::stage:
-        if (segment.step + 1 < stages) {
-            if (home_.countInEnabled())
-                return countInSegment(segment.step + 1, std::nullopt, 0);
-            return stageSegment(segment.step + 1, 0, false);
-        }
-        if (home_.settings().practiceEndSustain)
-            return sustainSegment();
-        return std::nullopt;
-    case Segment::Kind::sustain:
-        break;
-    }
-    return std::nullopt;
-}
-
-bool TrainerRun::Segment::sameSound(const Segment& other) const {
-    return kind == other.kind && step == other.step && fromMeasure == other.fromMeasure &&
-           resumeInto == other.resumeInto && loopsMeasure == other.loopsMeasure;
+TrainerSoundPlanner TrainerRun::planner() const {
+    return TrainerSoundPlanner(*plan_, {home_.measureSound(), home_.countInEnabled(),
+                                        home_.settings().practiceEndSustain});
 }
 
 Async TrainerRun::adopt(Segment wanted, RequestGuard::Ticket ticket) {
@@ -205,7 +101,7 @@ Async TrainerRun::adopt(Segment wanted, RequestGuard::Ticket ticket) {
     ahead_.clear();
     wanted.tag = nextTag_++;
     current_ = wanted;
-    const Completion played = home_.engine().play({partFor(wanted)});
+    const Completion played = home_.engine().play({planner().partFor(wanted)});
     co_await played;
     if (played.failed() && ticket.current())
         throw Error(played.error());
@@ -218,7 +114,7 @@ void TrainerRun::feedAhead() {
     const auto heard = home_.engine().heardMicrosSince(last.tag);
     if (!heard)
         return; // not placed yet
-    const qint64 lead = segmentMicros(last) - *heard;
+    const qint64 lead = planner().microsOf(last) - *heard;
     if (lead >= feedAheadMicros && !replanAhead_)
         return;
     appendNext(runTicket(), lead);
@@ -226,13 +122,14 @@ void TrainerRun::feedAhead() {
 
 Async TrainerRun::appendNext(RequestGuard::Ticket ticket, qint64 lead) {
     const Segment last = ahead_.empty() ? *current_ : ahead_.back();
+    const TrainerSoundPlanner sounds = planner();
     std::vector<Segment> segments;
     Timeline parts;
-    for (auto next = segmentAfter(last); next; next = segmentAfter(*next)) {
+    for (auto next = sounds.after(last); next; next = sounds.after(*next)) {
         next->tag = nextTag_++;
         segments.push_back(*next);
-        parts.push_back(partFor(*next));
-        lead += segmentMicros(*next);
+        parts.push_back(sounds.partFor(*next));
+        lead += sounds.microsOf(*next);
         if (lead >= feedAheadMicros)
             break;
     }
@@ -280,6 +177,16 @@ void TrainerRun::armStepTimer(qint64 lengthMs, std::function<void()> onEnd) {
 
 // --- the run ---------------------------------------------------------------------------
 
+bool TrainerRun::runPlays(const RequestGuard::Ticket& ticket) const {
+    return ticket.current() && planActive() && !home_.paused();
+}
+
+void TrainerRun::dropHandedAhead() {
+    ++feedEpoch_; // a late append of the old plan is not taken
+    ahead_.clear();
+    appending_ = false;
+}
+
 bool TrainerRun::stillCurrent(const RequestGuard::Ticket& ticket, int index,
                               std::optional<Phase> resume) const {
     return ticket.current() && !home_.disposed() && planActive() && !home_.paused() &&
@@ -293,12 +200,10 @@ void TrainerRun::startPractice() {
 Async TrainerRun::startPracticeAsync() {
     if (home_.disposed() || home_.running() || transportBusy_)
         co_return;
-    home_.transport()->cancelVoiceRestart();
+    home_.cancelSoundRestart();
     const auto ticket = begin(buildPlan(home_.settings()));
     completedStepsMs_ = 0;
-    home_.setRunning(true, false);
     setRemaining(int(plan_->totalDuration().count() / 1000));
-    home_.windowModes()->syncWakelock();
     qCDebug(lcTrainer) << "run of" << stageCount() << "stages started at"
                        << QDeadlineTimer::current().deadlineNSecs() / 1000 << "us";
     // The first stage starts at once, whatever the count-in setting.
@@ -306,7 +211,7 @@ Async TrainerRun::startPracticeAsync() {
 }
 
 Async TrainerRun::playPracticeStep(int index, RequestGuard::Ticket ticket) {
-    if (!ticket.current() || !planActive() || home_.paused())
+    if (!runPlays(ticket))
         co_return;
     stepPlayedMs_ = 0;
     playedFloorMs_ = 0;
@@ -314,7 +219,7 @@ Async TrainerRun::playPracticeStep(int index, RequestGuard::Ticket ticket) {
     setPosition(index, Phase::playing, std::nullopt);
     setBpm(step(index).bpm);
     setMeasures(step(index).measures, false);
-    const Completion started = startStep(stageSegment(index, 0, false), ticket, std::nullopt,
+    const Completion started = startStep(planner().stage(index, 0, false), ticket, std::nullopt,
                                          stageMs(step(index)), [this, ticket, index] {
                                              if (ticket.current())
                                                  onPracticeStepEnd(index);
@@ -356,14 +261,14 @@ void TrainerRun::onPracticeStepEnd(int index) {
 }
 
 Async TrainerRun::startCountIn(int index, RequestGuard::Ticket ticket) {
-    if (!ticket.current() || !planActive() || home_.paused())
+    if (!runPlays(ticket))
         co_return;
     setPosition(index, Phase::countIn, std::nullopt);
     setBpm(step(index).bpm);
     setMeasures(measuresLeft_, false);
     const Completion started =
-        startStep(countInSegment(index, std::nullopt, 0), ticket, std::nullopt,
-                  countInMs(home_.beats(), step(index).bpm), [this, ticket, index] {
+        startStep(planner().countIn(index, Segment::Into::nextStage, 0), ticket, std::nullopt,
+                  tempo::measureMillis(home_.beats(), step(index).bpm), [this, ticket, index] {
                       if (stillCurrent(ticket, index, std::nullopt))
                           playPracticeStep(index, ticket);
                   });
@@ -391,9 +296,9 @@ Async TrainerRun::enterSustain(RequestGuard::Ticket ticket) {
 }
 
 Async TrainerRun::startSustainAudio(RequestGuard::Ticket ticket) {
-    if (!ticket.current() || !planActive() || home_.paused())
+    if (!runPlays(ticket))
         co_return;
-    const Completion started = adopt(sustainSegment(), ticket);
+    const Completion started = adopt(planner().sustain(), ticket);
     co_await started;
     if (started.failed())
         throw Error(started.error());
@@ -414,20 +319,16 @@ void TrainerRun::stopPractice() {
     stepPlayedMs_ = 0;
     playedFloorMs_ = 0;
     resumeMeasure_ = 0;
-    ++feedEpoch_;
-    ahead_.clear();
+    dropHandedAhead();
     current_.reset();
-    appending_ = false;
     replanAhead_ = false;
     completedStepsMs_ = 0;
     countInOnResume_ = false;
     setPosition(0, Phase::playing, std::nullopt);
     setMeasures(measuresLeft_, false);
     end();
-    home_.transport()->cancelVoiceRestart();
-    home_.transport()->setCountingIn(false);
-    home_.setRunning(false, false);
-    home_.windowModes()->syncWakelock();
+    home_.cancelSoundRestart();
+    setCountInShown(false);
     home_.engine().stop();
 }
 
@@ -451,7 +352,7 @@ Completion TrainerRun::togglePauseAsync() {
 }
 
 void TrainerRun::enterPause() {
-    home_.transport()->cancelVoiceRestart();
+    home_.cancelSoundRestart();
     stepTimer_.reset();
     if (planActive() && phase_ == Phase::playing) {
         const PracticeStep& s = step(stepIndex_);
@@ -464,15 +365,12 @@ void TrainerRun::enterPause() {
     } else {
         setMeasures(measuresLeft_, false);
     }
-    ++feedEpoch_;
-    ahead_.clear();
+    dropHandedAhead();
     current_.reset();
-    appending_ = false;
     replanAhead_ = false;
-    home_.transport()->setCountingIn(false);
-    home_.setRunning(true, true);
+    setCountInShown(false);
+    home_.setPlayMode(HomePageState::PlayMode::trainingPaused);
     emit bannerChanged();
-    home_.windowModes()->syncWakelock();
 }
 
 Async TrainerRun::toggleAsync() {
@@ -488,9 +386,8 @@ Async TrainerRun::toggleAsync() {
     }
     const bool withCountIn = home_.countInEnabled() || countInOnResume_;
     countInOnResume_ = false;
-    home_.setRunning(true, false);
+    home_.setPlayMode(HomePageState::PlayMode::training);
     emit bannerChanged();
-    home_.windowModes()->syncWakelock();
     const auto ticket = runTicket();
     const Completion resumed = resumePractice(withCountIn, ticket);
     co_await resumed;
@@ -505,7 +402,7 @@ Async TrainerRun::toggleAsync() {
 }
 
 Async TrainerRun::resumePractice(bool withCountIn, RequestGuard::Ticket ticket) {
-    if (!ticket.current() || !planActive() || home_.paused())
+    if (!runPlays(ticket))
         co_return;
     Completion next;
     switch (phase_) {
@@ -529,16 +426,19 @@ Async TrainerRun::resumePractice(bool withCountIn, RequestGuard::Ticket ticket) 
 }
 
 Async TrainerRun::startPracticeResumeCountIn(Phase into, RequestGuard::Ticket ticket) {
-    if (!ticket.current() || !planActive() || home_.paused() || into == Phase::countIn)
+    if (!runPlays(ticket) || into == Phase::countIn)
         co_return;
     const int index = stepIndex_;
-    const int tempo = into == Phase::sustain ? lastBpm() : step(index).bpm;
+    const int bpm = into == Phase::sustain ? lastBpm() : step(index).bpm;
     setPosition(index, Phase::countIn, into);
-    setBpm(tempo);
+    setBpm(bpm);
     setMeasures(measuresLeft_, false);
     const int fromMeasure = into == Phase::playing ? resumeMeasure_ : 0;
+    const auto leadsInto =
+        into == Phase::sustain ? Segment::Into::sustain : Segment::Into::resumedStage;
     const Completion started = startStep(
-        countInSegment(index, into, fromMeasure), ticket, into, countInMs(home_.beats(), tempo),
+        planner().countIn(index, leadsInto, fromMeasure), ticket, into,
+        tempo::measureMillis(home_.beats(), bpm),
         [this, ticket, index, into] { finishPracticeResumeCountIn(ticket, index, into); });
     co_await started;
     if (started.failed())
@@ -554,7 +454,7 @@ void TrainerRun::finishPracticeResumeCountIn(const RequestGuard::Ticket& ticket,
 }
 
 Async TrainerRun::continuePracticePhase(Phase phase, RequestGuard::Ticket ticket) {
-    if (!ticket.current() || !planActive() || home_.paused())
+    if (!runPlays(ticket))
         co_return;
     Completion next;
     switch (phase) {
@@ -582,7 +482,7 @@ Async TrainerRun::continuePracticePhase(Phase phase, RequestGuard::Ticket ticket
 }
 
 Async TrainerRun::playPracticeRemainder(RequestGuard::Ticket ticket) {
-    if (!ticket.current() || !planActive() || home_.paused())
+    if (!runPlays(ticket))
         co_return;
     const int index = stepIndex_;
     // The measure the pause kept, not one read back from its rounded offset.
@@ -592,7 +492,7 @@ Async TrainerRun::playPracticeRemainder(RequestGuard::Ticket ticket) {
     stepPlayedMs_ = p.offsetMs;
     playedFloorMs_ = p.offsetMs;
     const int fromMeasure = p.measure(step(index));
-    const Completion started = startStep(stageSegment(index, fromMeasure, false), ticket,
+    const Completion started = startStep(planner().stage(index, fromMeasure, false), ticket,
                                          std::nullopt, p.remainingMs, [this, ticket, index] {
                                              if (ticket.current())
                                                  onPracticeStepEnd(index);
@@ -609,16 +509,14 @@ void TrainerRun::restartStageAudio() {
 }
 
 Async TrainerRun::restartStageAudioAsync(RequestGuard::Ticket ticket) {
-    if (!ticket.current() || !planActive() || home_.paused() || !current_)
+    if (!runPlays(ticket) || !current_)
         co_return;
     // What was handed ahead carries the old sound: it is planned again after the current
     // part, which the next feed replaces from its end on.
-    ++feedEpoch_;
-    ahead_.clear();
-    appending_ = false;
+    dropHandedAhead();
     replanAhead_ = true;
     if (phase_ == Phase::sustain) {
-        const Completion started = adopt(sustainSegment(), ticket);
+        const Completion started = adopt(planner().sustain(), ticket);
         co_await started;
         if (started.failed())
             soundFailed(started.error(), ticket);
@@ -639,11 +537,11 @@ Async TrainerRun::restartStageAudioAsync(RequestGuard::Ticket ticket) {
     // the new one moves.
     replacing_ = true;
     const ClearOnExit replaced{home_.lifeTicket(), [this] { replacing_ = false; }};
-    Segment next = stageSegment(index, sounding, true);
+    const TrainerSoundPlanner sounds = planner();
+    Segment next = sounds.stage(index, sounding, true);
     next.tag = nextTag_++;
-    const qint64 offsetFrames =
-        qint64(sounding - was.fromMeasure) * ClickSynth::samplesPerMeasure(home_.beats(), s.bpm);
-    const Completion placed = home_.engine().replaceAligned({partFor(next)}, was.tag, offsetFrames);
+    const Completion placed =
+        home_.engine().replaceAligned({sounds.partFor(next)}, was.tag, sounds.framesTo(was, sounding));
     co_await placed;
     if (placed.failed()) {
         soundFailed(placed.error(), ticket);
@@ -660,7 +558,7 @@ Async TrainerRun::restartStageAudioAsync(RequestGuard::Ticket ticket) {
     }
     // Only now that the new sound is placed does the stage count from it.
     current_ = next;
-    stepPlayedMs_ = ClickSynth::nearest(sounding * measureMs(s));
+    stepPlayedMs_ = tempo::nearest(sounding * measureMs(s));
     playedFloorMs_ = 0;
     armStepTimer(stageMs(s) - stepPlayedMs_, [this, ticket, index] {
         if (ticket.current())
@@ -694,13 +592,12 @@ void TrainerRun::cancelTimers() {
 // --- state -------------------------------------------------------------------------------
 
 RequestGuard::Ticket TrainerRun::begin(PracticePlan plan) {
-    const bool wasActive = planActive();
     plan_ = std::make_shared<const PracticePlan>(std::move(plan));
     const auto ticket = runs_.begin();
-    if (!wasActive)
-        emit planActiveChanged();
     emit planChanged();
     emit positionChanged();
+    if (!home_.training())
+        home_.setPlayMode(HomePageState::PlayMode::training);
     return ticket;
 }
 
@@ -709,9 +606,9 @@ void TrainerRun::end() {
     if (!plan_)
         return;
     plan_.reset();
-    emit planActiveChanged();
     emit planChanged();
     emit bannerChanged();
+    home_.setPlayMode(HomePageState::PlayMode::stopped);
 }
 
 void TrainerRun::setPosition(int index, Phase phase, std::optional<Phase> resume) {
@@ -720,7 +617,7 @@ void TrainerRun::setPosition(int index, Phase phase, std::optional<Phase> resume
     stepIndex_ = index;
     phase_ = phase;
     resumePhase_ = resume;
-    home_.transport()->setCountingIn(planActive() && phase == Phase::countIn);
+    setCountInShown(planActive() && phase == Phase::countIn);
     if (changed) {
         // On the monotonic clock, as the frame log, to line frames up with the steps.
         qCDebug(lcTrainer) << "step" << index << "phase" << int(phase) << "at"
@@ -751,6 +648,13 @@ void TrainerRun::setTransportBusy(bool busy) {
         return;
     transportBusy_ = busy;
     emit transportBusyChanged();
+}
+
+void TrainerRun::setCountInShown(bool shown) {
+    if (countInShown_ == shown)
+        return;
+    countInShown_ = shown;
+    emit countInShownChanged();
 }
 
 void TrainerRun::setBpm(int bpm) {

@@ -5,6 +5,7 @@
 #include "core/scheduler.h"
 #include "practice/practice_plan.h"
 #include "settings/stored_settings.h"
+#include "trainer_sounds.h"
 
 #include <QObject>
 #include <deque>
@@ -29,12 +30,15 @@ PracticePlan buildPlan(const HomeSettings& settings);
 // placed at the exact sample where the sounding part ends, so every seam is sample-exact
 // whenever the timers fire.
 //
+// Which sound each step needs is the planner's (trainer_sounds.h); this class moves the run's
+// state and hands that sound to the engine. The run's play mode (training or paused) is the
+// root's, written here.
+//
 // A run is told apart by identity, not by its settings: every start and every end of a
 // run makes the tickets of the runs before it stale, so a continuation of a stopped run
 // (a stage timer, an awaited sound) can never act on a new run with equal settings.
 class TrainerRun : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool planActive READ planActive NOTIFY planActiveChanged)
     Q_PROPERTY(bool transportBusy READ transportBusy NOTIFY transportBusyChanged)
     Q_PROPERTY(int stepIndex READ stepIndex NOTIFY positionChanged)
     Q_PROPERTY(Phase phase READ phase NOTIFY positionChanged)
@@ -49,14 +53,19 @@ class TrainerRun : public QObject {
     Q_PROPERTY(bool lastMeasure READ lastMeasure NOTIFY measuresChanged)
     // A count-in (before a stage or before resuming) is sounding.
     Q_PROPERTY(bool banner READ banner NOTIFY bannerChanged)
+    // The status line over the dial ("Stage 2/11 · 4:31 left", "Paused · …", the count-in
+    // banner, the final loop's line), the measure counter under it ("3 / 8", empty in a
+    // count-in and the final loop), and the mini window's one line: the status with the
+    // measures on a stage ("Stage 2/11 · 4:31 left · 3/8"). Empty without a run.
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusChanged)
+    Q_PROPERTY(QString measureText READ measureText NOTIFY statusChanged)
+    Q_PROPERTY(QString compactStatusText READ compactStatusText NOTIFY statusChanged)
 
 public:
     enum class Phase { playing, countIn, sustain };
     Q_ENUM(Phase)
 
-    // Stages (and rests of stages) longer than this are looped one measure at a time
-    // instead of being rendered whole.
-    static constexpr int longestRenderedSeconds = 120;
+    static constexpr int longestRenderedSeconds = TrainerSoundPlanner::longestRenderedSeconds;
     // How far ahead of the heard position the engine is given what follows.
     static constexpr qint64 feedAheadMicros = 3'000'000;
     static constexpr Millis autoCloseDelay{5000};
@@ -82,6 +91,11 @@ public:
     int measuresLeft() const { return measuresLeft_; }
     bool lastMeasure() const { return lastMeasure_; }
     bool banner() const;
+    QString statusText() const;
+    QString measureText() const;
+    QString compactStatusText() const;
+    // The count-in blink should run: the run's own count-in is under way.
+    bool countInShown() const { return countInShown_; }
     qint64 completedStepsMs() const { return completedStepsMs_; }
     qint64 stepPlayedMs() const { return stepPlayedMs_; }
     bool countInOnResume() const { return countInOnResume_; }
@@ -114,7 +128,6 @@ public:
     }
 
 signals:
-    void planActiveChanged();
     // A plan began or ended: the values read from the plan changed.
     void planChanged();
     void transportBusyChanged();
@@ -122,37 +135,16 @@ signals:
     void remainingSecondsChanged();
     void measuresChanged();
     void bannerChanged();
+    void countInShownChanged();
+    // One of the status texts may read differently.
+    void statusChanged();
 
 private:
-    // One piece of sound handed to the engine: a count-in, (the rest of) a stage, or the
-    // final loop, with the tag the engine reports its heard position by.
-    struct Segment {
-        enum class Kind { countIn, stage, sustain } kind;
-        int step = 0;        // the stage it belongs to (the one it leads into, for a count-in)
-        int fromMeasure = 0; // a stage's sound starts at this measure of the stage; a resume
-                             // count-in leads into the stage from there
-        std::optional<Phase> resumeInto; // a count-in before resuming: what follows it
-        bool loopsMeasure = false;       // a long stage: one measure repeated
-        qint64 offsetMs = 0;
-        int tag = 0;
-
-        // The same sound at the same place of the run (the tag aside).
-        bool sameSound(const Segment& other) const;
-    };
+    using Segment = RunSegment;
 
     const PracticeStep& step(int index) const { return plan_->steps()[size_t(index)]; }
-    MeasureSound soundAt(int bpm) const;
-    // `wholeStageRule`: a live change decides between rendering and looping by the whole
-    // stage's length, a rest of a stage by the time left.
-    Segment stageSegment(int index, int fromMeasure, bool wholeStageRule) const;
-    Segment countInSegment(int index, std::optional<Phase> resumeInto, int fromMeasure) const;
-    Segment sustainSegment() const;
-    int segmentBpm(const Segment& segment) const;
-    qint64 segmentMicros(const Segment& segment) const;
-    TimelinePart partFor(const Segment& segment) const;
-    // What follows `segment` when nothing interrupts: the next stage's count-in or the stage,
-    // the final loop, or nothing.
-    std::optional<Segment> segmentAfter(const Segment& segment) const;
+    // The planner for the active plan and the current settings.
+    TrainerSoundPlanner planner() const;
 
     // Takes `wanted` as the current sound when it is the one already handed ahead;
     // otherwise plays it. Completes once it is placed in the engine.
@@ -189,6 +181,10 @@ private:
     void soundFailed(const QString& error, const RequestGuard::Ticket& ticket);
     // Arms the stage or count-in timer: `lengthMs` from the start of the current sound.
     void armStepTimer(qint64 lengthMs, std::function<void()> onEnd);
+    // The run of `ticket` is the active one and plays (it is not paused).
+    bool runPlays(const RequestGuard::Ticket& ticket) const;
+    // Forgets what was handed to the engine after the current sound.
+    void dropHandedAhead();
     // The check after every wait: the same run, not paused, the same stage and the same
     // resume phase as when the step began.
     bool stillCurrent(const RequestGuard::Ticket& ticket, int index,
@@ -197,6 +193,7 @@ private:
     void setMeasures(int left, bool last);
     void setRemaining(int seconds);
     void setTransportBusy(bool busy);
+    void setCountInShown(bool shown);
     void setBpm(int bpm);
     void showDoneDialog();
 
@@ -210,7 +207,7 @@ private:
     int remainingSeconds_ = 0;
     int measuresLeft_ = 0;
     bool lastMeasure_ = false;
-    bool bannerShown_ = false;
+    bool countInShown_ = false;
     qint64 completedStepsMs_ = 0;
     qint64 stepPlayedMs_ = 0;
     // Before its sound is heard the current step counts as played up to here.

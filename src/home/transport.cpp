@@ -1,11 +1,8 @@
 #include "transport.h"
 
-#include "audio/click_synth.h"
 #include "core/clock.h"
 #include "home_page_state.h"
-#include "tabs.h"
-#include "trainer_run.h"
-#include "window_modes.h"
+#include "music/tempo.h"
 
 #include <QDeadlineTimer>
 #include <cmath>
@@ -13,11 +10,11 @@
 namespace pv {
 
 MetronomeTransport::MetronomeTransport(HomePageState& home) : QObject(&home), home_(home) {
-    connect(&home, &HomePageState::runningChanged, this, &MetronomeTransport::playShowsStopChanged);
+    connect(&home, &HomePageState::playModeChanged, this, &MetronomeTransport::playShowsStopChanged);
 }
 
 bool MetronomeTransport::playShowsStop() const {
-    return home_.running() && !home_.trainer()->planActive();
+    return home_.metronomePlaying();
 }
 
 void MetronomeTransport::startMetronome() {
@@ -25,12 +22,10 @@ void MetronomeTransport::startMetronome() {
 }
 
 Async MetronomeTransport::startAsync() {
-    if (home_.running() || home_.trainer()->transportBusy() || home_.trainer()->planActive())
+    if (home_.running() || home_.transportLocked())
         co_return;
-    const bool countIn = home_.countInEnabled() || countInOnStart_;
-    countInOnStart_ = false;
-    home_.setRunning(true, false);
-    home_.windowModes()->syncWakelock();
+    const bool countIn = home_.takeCountInOnStart() || home_.countInEnabled();
+    home_.setPlayMode(HomePageState::PlayMode::metronome);
     const Completion started = countIn ? startMetronomeCountIn() : restart();
     co_await started;
 }
@@ -43,26 +38,26 @@ Async MetronomeTransport::countInAsync() {
     const auto ticket = countIn_.begin();
     setCountingIn(true);
     const int beatCount = home_.beats();
-    const int tempo = home_.bpm();
+    const int bpm = home_.bpm();
     // The loop is queued right behind the count-in, so it follows to the sample whenever
     // the count-in timer fires; the timer only ends the count-in on the screen. Both render
     // off the UI thread; a measure that cannot be rendered leaves the count-in alone, and
     // fails again, reported, when the count-in timer asks for the loop.
-    const Completion played = home_.engine().play({TimelinePart::countInLater(beatCount, tempo),
+    const Completion played = home_.engine().play({TimelinePart::countInLater(beatCount, bpm),
                                                    TimelinePart::loopLater(home_.measureSound())});
     co_await played;
     // Without a working audio output the count-in is silent, but the measure still passes
     // and the metronome moves on instead of staying in its count-in for good.
     // A stop or a newer start while the voice was being set up owns the transport now.
-    if (!ticket.current() || home_.disposed() || !home_.playing() || home_.trainer()->planActive())
+    if (!ticket.current() || home_.disposed() || !home_.metronomePlaying())
         co_return;
     // Timed from what is heard: the output's latency is still ahead of the count-in, so the
     // screen leaves the count-in when the loop's first downbeat is heard.
-    const qint64 measureMs = ClickSynth::nearest(double(beatCount) * 60000.0 / tempo);
+    const qint64 measureMs = tempo::measureMillis(beatCount, bpm);
     const qint64 heardMs = home_.engine().playPosition().micros / 1000;
     const qint64 leftMs = std::max<qint64>(measureMs - heardMs, 0);
     countInTimer_ = home_.services().scheduler.singleShot(Millis(leftMs), [this] {
-        if (!home_.playing() || home_.trainer()->planActive())
+        if (!home_.metronomePlaying())
             return;
         setCountingIn(false);
         restart();
@@ -71,7 +66,7 @@ Async MetronomeTransport::countInAsync() {
 
 Completion MetronomeTransport::restart() {
     // A running plan owns the sound; its stages are re-planned by the trainer.
-    if (!home_.playing() || home_.trainer()->planActive())
+    if (!home_.metronomePlaying())
         return Completion::completed();
     countInTimer_.reset();
     setCountingIn(false);
@@ -79,20 +74,19 @@ Completion MetronomeTransport::restart() {
 }
 
 void MetronomeTransport::stopMetronome() {
-    if (!home_.running() || home_.trainer()->planActive())
+    if (!home_.metronomePlaying())
         return;
-    voiceRestartTimer_.reset();
+    home_.cancelSoundRestart();
     countInTimer_.reset();
     countIn_.cancel();
     setCountingIn(false);
-    countInOnStart_ = false;
-    home_.setRunning(false, false);
-    home_.windowModes()->syncWakelock();
+    home_.clearCountInOnStart();
+    home_.setPlayMode(HomePageState::PlayMode::stopped);
     home_.engine().stop();
 }
 
 void MetronomeTransport::onPlayButton() {
-    if (home_.trainer()->transportBusy() || home_.tabs()->tabChangeBusy())
+    if (home_.transportLocked())
         return;
     if (playShowsStop())
         stopMetronome();
@@ -101,25 +95,14 @@ void MetronomeTransport::onPlayButton() {
 }
 
 void MetronomeTransport::setBpm(int value) {
-    if (home_.trainer()->planActive())
+    if (home_.settingsLocked())
         return;
     home_.applySettings(
         [&](HomeSettings& s) { s.bpm = std::clamp(value, limits::minBpm, limits::maxBpm); });
 }
 
-void MetronomeTransport::scheduleVoiceRestart() {
-    if (!home_.playing())
-        return;
-    voiceRestartTimer_ = home_.services().scheduler.singleShot(voiceRestartDelay, [this] {
-        if (home_.trainer()->planActive())
-            home_.trainer()->restartStageAudio();
-        else
-            restart();
-    });
-}
-
 void MetronomeTransport::onTapTempo() {
-    if (home_.trainer()->planActive())
+    if (home_.settingsLocked())
         return;
     // Intervals between presses are all that count, so the monotonic clock serves: a
     // change of the system time between two taps cannot produce a nonsense tempo.
@@ -134,13 +117,11 @@ void MetronomeTransport::onTapTempo() {
     const qint64 spanMs = (tapTimes_.last() - tapTimes_.first()) / 1000;
     const double interval = double(spanMs) / double(tapTimes_.size() - 1);
     // Taps closer than a millisecond would divide by zero: they ask for the fastest tempo.
-    const double tempo = interval > 0 ? 60000.0 / interval : double(limits::maxBpm);
-    setBpm(int(
-        ClickSynth::nearest(std::clamp(tempo, double(limits::minBpm), double(limits::maxBpm)))));
+    const double tapped = interval > 0 ? 60000.0 / interval : double(limits::maxBpm);
+    setBpm(int(tempo::nearest(std::clamp(tapped, double(limits::minBpm), double(limits::maxBpm)))));
 }
 
 void MetronomeTransport::cancelTimers() {
-    voiceRestartTimer_.reset();
     countInTimer_.reset();
     countIn_.retire();
 }

@@ -12,9 +12,9 @@ namespace pv {
 class HomePageState;
 
 // The metronome's transport: start with or without a one-measure count-in, stop, tempo
-// changes heard 150 ms after they pause, tap tempo, and the per-frame beat, count-in blink
-// and beat flash derived from the engine's play clock (so the display follows the sound,
-// not the button press).
+// changes (heard through the root's sound restart), tap tempo, and the per-frame beat,
+// count-in blink and beat flash derived from the engine's play clock (so the display follows
+// the sound, not the button press).
 class MetronomeTransport : public QObject {
     Q_OBJECT
     Q_PROPERTY(int currentBeat READ currentBeat NOTIFY currentBeatChanged)
@@ -25,7 +25,6 @@ class MetronomeTransport : public QObject {
     Q_PROPERTY(bool playShowsStop READ playShowsStop NOTIFY playShowsStopChanged)
 
 public:
-    static constexpr Millis voiceRestartDelay{150};
     static constexpr qint64 tapResetMicros = 2'000'000;
     static constexpr int maxTaps = 5;
     static constexpr double flashDecaySeconds = 0.12;
@@ -38,10 +37,9 @@ public:
     Q_INVOKABLE void onTapTempo();
     // The metronome tab's play button: stop while the metronome runs, start otherwise.
     Q_INVOKABLE void onPlayButton();
+    // Plays the current measure sound from its next beat (a change while it plays).
     Completion restart();
     Completion startMetronomeCountIn();
-    // Re-renders a playing sound 150 ms after the last change; nothing while silent.
-    void scheduleVoiceRestart();
 
     // One frame while sound plays, at the engine's heard position.
     void tick(const PlayPosition& position);
@@ -49,12 +47,6 @@ public:
     void rest();
     // Teardown: no timer of the transport fires afterwards.
     void cancelTimers();
-    // The next start counts in even with the count-in switched off.
-    void requestCountInOnStart() { countInOnStart_ = true; }
-    void clearCountInOnStart() { countInOnStart_ = false; }
-    bool countInOnStart() const { return countInOnStart_; }
-    // Drops a pending re-render of the sound.
-    void cancelVoiceRestart() { voiceRestartTimer_.reset(); }
     // The count-in blink runs while this is set (the metronome's or the trainer's count-in).
     void setCountingIn(bool countingIn);
 
@@ -69,9 +61,6 @@ public:
     qint64 stillMicros() const { return stillMicros_; }
     bool playShowsStop() const;
     const QList<qint64>& tapTimes() const { return tapTimes_; }
-    bool voiceRestartPending() const {
-        return voiceRestartTimer_ && voiceRestartTimer_->isActive();
-    }
     bool countInPending() const { return countInTimer_ && countInTimer_->isActive(); }
 
 signals:
@@ -96,11 +85,8 @@ private:
     double playSeconds_ = 0.0;
     qint64 stillMicros_ = 0;
     QList<qint64> tapTimes_; // monotonic microseconds of recent TAP presses
-    TimerHandle voiceRestartTimer_;
     TimerHandle countInTimer_;
     RequestGuard countIn_; // which count-in may still start the loop
-    // One-shot: the next start counts in even with the count-in switched off.
-    bool countInOnStart_ = false;
 };
 
 } // namespace pv

@@ -1,11 +1,7 @@
 #include "window_modes.h"
 
-#include "editors.h"
 #include "home_page_state.h"
 #include "mini_window.h"
-#include "platform/wake_lock.h"
-#include "settings/key_value_store.h"
-#include "tabs.h"
 #include "widgets/theme.h"
 
 #include <QLoggingCategory>
@@ -26,7 +22,6 @@ void WindowModes::attach() {
 }
 
 void WindowModes::detach() {
-    home_.services().wakeLock.setEnabled(false);
     if (!std::exchange(attached_, false))
         return;
     home_.services().window.removeListener(this);
@@ -37,7 +32,6 @@ void WindowModes::detach() {
 void WindowModes::toggleAlwaysOnTop() {
     const bool onTop = !home_.alwaysOnTop();
     home_.updateSetting([&](HomeSettings& s) { s.alwaysOnTop = onTop; });
-    keepOnTop(onTop);
 }
 
 void WindowModes::keepOnTop(bool onTop) {
@@ -53,10 +47,6 @@ void WindowModes::setMiniMode(bool on) {
     emit miniModeChanged();
 }
 
-int WindowModes::keyTab() const {
-    return miniMode_ ? miniTab_ : home_.tabs()->tabIndex();
-}
-
 void WindowModes::enterMini() {
     if (miniMode_ || home_.disposed())
         return;
@@ -65,7 +55,6 @@ void WindowModes::enterMini() {
     // and where the normal window comes back to.
     const QPoint topLeft = window.position();
     positionBeforeMini_ = topLeft;
-    miniTab_ = home_.tabs()->tabIndex();
     setMiniMode(true);
     window.setFrameless();
     window.setSize(miniSize);
@@ -96,50 +85,7 @@ void WindowModes::startDrag() {
 // ---- Closing
 
 void WindowModes::onWindowClose() {
-    closeWindow();
-}
-
-Completion WindowModes::closeWindow() {
-    if (!closing_)
-        closed_ = closeAsync();
-    return closed_;
-}
-
-Async WindowModes::closeAsync() {
-    closing_ = true;
-    // The window manager and the store outlive the screen; the screen itself is touched
-    // after a wait only while it still exists.
-    HomePageState& home = home_;
-    WindowManager& window = home.services().window;
-    KeyValueStore& store = home.services().store;
-    const auto life = home.lifeTicket();
-    // Writes already under way (a preset, the language, the tuner's selection) land first,
-    // so that none of them lands over what is written below.
-    const Completion tuner = home.tabs()->tunerWrites();
-    co_await tuner;
-    const Completion issued = store.whenWritten();
-    co_await issued;
-    // Closing the window is no OK: an editor that undoes every other way of closing puts
-    // its values back before they are stored for good.
-    if (life.ownerAlive()) {
-        const Completion undone = home.editors()->settleForClose();
-        co_await undone;
-    }
-    Completion saved = Completion::completed();
-    if (life.ownerAlive()) {
-        home.cancelPendingSave();
-        saved = home.saveNow();
-        co_await saved;
-    }
-    // A failed write does not keep the window open.
-    window.setPreventClose(false);
-    window.close();
-    if (saved.failed())
-        throw Error(saved.error());
-}
-
-void WindowModes::syncWakelock() {
-    home_.services().wakeLock.setEnabled(home_.playing());
+    home_.closeWindow();
 }
 
 } // namespace pv

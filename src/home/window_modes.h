@@ -14,8 +14,7 @@ class HomePageState;
 class MiniWindow;
 
 // The window around the home screen: the always-on-top pin, the compact frameless mini
-// window and the way back, the close handler that saves before the window goes, and the
-// screen wake lock while sound plays.
+// window and the way back, and the window's close request, which the root carries out.
 class WindowModes : public QObject, public WindowListener {
     Q_OBJECT
     Q_PROPERTY(bool miniMode READ miniMode NOTIFY miniModeChanged)
@@ -32,7 +31,7 @@ public:
     void attach();
     void detach();
 
-    // The pin: stored, and told to the window manager.
+    // The pin: stored; the root tells the window manager.
     Q_INVOKABLE void toggleAlwaysOnTop();
     // To the mini window: frameless, 360 x 150, its top-left where the window's was, on
     // top. Ignored in the mini window.
@@ -45,20 +44,10 @@ public:
 
     bool miniMode() const { return miniMode_; }
     std::optional<QPoint> positionBeforeMini() const { return positionBeforeMini_; }
-    // The tab that Space, the arrows and the mini window's play button act on: the tab
-    // selected when the mini window was entered, while it is shown.
-    int keyTab() const;
     MiniWindow* mini() const { return mini_; }
 
-    // The user asked to close: writes under way land, open editors that undo unless
-    // confirmed are undone, a pending save is cancelled, everything is written, then the
-    // window closes. A second request while this runs is ignored.
+    // The user asked to close: the root saves, then closes the window.
     void onWindowClose() override;
-    // The same, with the outcome of the save (the window closes whatever it is).
-    Completion closeWindow();
-    bool closing() const { return closing_; }
-    // The wake lock is on exactly while sound plays (running and not paused).
-    void syncWakelock();
     // Tells the window manager to keep the window above others, or not. The mini window
     // stays on top whatever the pin says; the pin applies again when it is left.
     void keepOnTop(bool onTop);
@@ -67,7 +56,6 @@ signals:
     void miniModeChanged();
 
 private:
-    Async closeAsync();
     void setMiniMode(bool on);
 
     HomePageState& home_;
@@ -75,9 +63,6 @@ private:
     bool attached_ = false;
     bool miniMode_ = false;
     std::optional<QPoint> positionBeforeMini_;
-    int miniTab_ = 0;
-    bool closing_ = false;
-    Completion closed_ = Completion::completed();
 };
 
 } // namespace pv

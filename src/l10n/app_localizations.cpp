@@ -123,11 +123,6 @@ QString AppLocalizations::planSummary(int increment, int stages, const QString& 
         .arg(QString::number(increment), QString::number(stages), total);
 }
 
-QString AppLocalizations::practiceStageShort(int stage, int stages, const QString& left) const {
-    return text(QStringLiteral("practiceStageShort"))
-        .arg(QString::number(stage), QString::number(stages), left);
-}
-
 QString AppLocalizations::practiceStepIncrement(int increment) const {
     return text(QStringLiteral("practiceStepIncrement")).arg(QString::number(increment));
 }

@@ -58,8 +58,6 @@ public:
 
     // total: the plan's duration as m:ss.
     QString planSummary(int increment, int stages, const QString& total) const;
-    // left: the time left in the stage as m:ss.
-    QString practiceStageShort(int stage, int stages, const QString& left) const;
     QString practiceStepIncrement(int increment) const;
     QString tunerStringsItem(int count) const;
     QString minutesValue(int minutes) const;

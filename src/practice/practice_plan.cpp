@@ -1,17 +1,14 @@
 #include "practice_plan.h"
 
+#include "music/tempo.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
 namespace pv {
 
-namespace {
-// Halves away from zero.
-qint64 nearest(double x) {
-    return qint64(std::round(x));
-}
-} // namespace
+using tempo::nearest;
 
 int PracticePlan::stepBpmFor(double smoothness) {
     const double s = std::isnan(smoothness) ? 0.0 : std::clamp(smoothness, 0.0, 1.0);

@@ -15,9 +15,6 @@ struct PracticeStep {
     bool operator==(const PracticeStep&) const = default;
 };
 
-// What a running plan is doing.
-enum class PracticePhase { playing, countIn, sustain };
-
 // Where a paused stage continues: always at the start of the interrupted measure.
 struct PracticePausePoint {
     int offsetMs = 0;     // position inside the stage at which playing resumes

@@ -1,5 +1,6 @@
 #include "settings/stored_settings.h"
 
+#include "music/tempo.h"
 #include "settings/key_value_store.h"
 
 #include <QJsonArray>
@@ -162,10 +163,10 @@ StoredField rangeEnd(const QString& key, double PracticeRange::*end, int low, in
     StoredField field{key, StoredKind::integer, std::pair<double, double>(low, high), {}, {}, {},
                       {}};
     field.read = [end](const HomeSettings& s) {
-        return QVariant::fromValue(roundHalfAwayFromZero(s.practiceRange.*end));
+        return QVariant::fromValue(tempo::nearest(s.practiceRange.*end));
     };
     field.write = [end, low, high,
-                   fallback = roundHalfAwayFromZero(HomeSettings{}.practiceRange.*end)](
+                   fallback = tempo::nearest(HomeSettings{}.practiceRange.*end)](
                       HomeSettings& s, const QVariant& stored) {
         s.practiceRange.*end =
             double(std::clamp<qint64>(storedAs<qint64>(stored).value_or(fallback), low, high));
@@ -296,10 +297,6 @@ Completion writeFields(const std::vector<const StoredField*>& fields, const Home
 
 } // namespace
 
-qint64 roundHalfAwayFromZero(double value) {
-    return std::llround(value);
-}
-
 HomeSettings defaultHomeSettings() {
     return HomeSettings{};
 }
@@ -381,8 +378,8 @@ QJsonObject metroPresetFrom(const HomeSettings& s) {
 QJsonObject trainerPresetFrom(const HomeSettings& s) {
     return QJsonObject{
         {QStringLiteral("min"), s.practiceMinutes},
-        {QStringLiteral("start"), roundHalfAwayFromZero(s.practiceRange.start)},
-        {QStringLiteral("end"), roundHalfAwayFromZero(s.practiceRange.end)},
+        {QStringLiteral("start"), tempo::nearest(s.practiceRange.start)},
+        {QStringLiteral("end"), tempo::nearest(s.practiceRange.end)},
         {QStringLiteral("smooth"), s.smoothness},
     };
 }

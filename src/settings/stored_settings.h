@@ -24,9 +24,13 @@ constexpr double minSwing = 0.5;
 constexpr double maxSwing = 0.75;
 constexpr int minPracticeMinutes = 1;
 constexpr int maxPracticeMinutes = 30;
+// A volume at or under this is muted.
+constexpr double mutedVolume = 0.001;
 } // namespace limits
 
-constexpr double defaultSwing = 0.6666666666666666;
+// The shuffle: two thirds of the beat before the off-beat; also the swing a new user starts with.
+constexpr double shuffleSwing = 0.6666666666666666;
+constexpr double defaultSwing = shuffleSwing;
 
 // The trainer's start and target tempo. Held as doubles because the range picker moves
 // them continuously; stored as whole BPM.
@@ -137,7 +141,5 @@ QJsonObject trainerPresetFrom(const HomeSettings& settings);
 Completion savePresets(const PresetSlots& metroPresets, const PresetSlots& trainerPresets,
                        KeyValueStore& store);
 
-// Halves away from zero, as every stored whole BPM is rounded.
-qint64 roundHalfAwayFromZero(double value);
 
 } // namespace pv

@@ -1,7 +1,10 @@
 // The editors' changes as the real OpenAL Soft mixer plays them, rendered offline through
 // its loopback device: the home state drives the engine exactly as in the program.
 #include "audio/openal_device.h"
-#include "home/editors.h"
+#include "home/edit_transactions.h"
+#include "home/meter_picker.h"
+#include "home/preset_panel.h"
+#include "home/volume_panel.h"
 #include "home/home_page_state.h"
 #include "home/transport.h"
 #include "support/home_world.h"
@@ -20,7 +23,10 @@ constexpr qint64 beat = 22050; // one beat at 120 BPM, 44,100 samples a second
 struct LoopbackHome : HomeWorld {
     OpenAlDevice audio{OpenAlDevice::Mode::Loopback};
     HomePageState home{services(audio)};
-    Editors& editors = *home.editors();
+    EditTransactions& edits = *home.edits();
+    VolumePanelState& volume = *home.volume();
+    MeterPickerState& meter = *home.meter();
+    PresetPanelState& presets = *home.presets();
 
     LoopbackHome() {
         store.values.setBool("countInEnabled", false);
@@ -54,8 +60,8 @@ private slots:
     // off-beat eighths of a 6/8 measure at 120 BPM sound two thirds into each beat.
     void swungEighthsSoundAtTwoThirds() {
         LoopbackHome r;
-        r.editors.toggleSwing(true);
-        r.editors.setSwing(0.66);
+        r.meter.toggleSwing(true);
+        r.meter.setSwing(0.66);
         r.home.transport()->startMetronome();
         r.time.runDue();
         const std::vector<float> mix = r.render(2 * 6 * beat);
@@ -73,10 +79,10 @@ private slots:
         r.time.runDue();
         const qint64 measure = 6 * beat;
         const std::vector<float> full = r.render(measure);
-        r.editors.setMasterVolume(0.5);
+        r.volume.setMasterVolume(0.5);
         r.time.runDue();
         const std::vector<float> half = r.render(measure);
-        QVERIFY(!r.home.transport()->voiceRestartPending());
+        QVERIFY(!r.home.soundRestartPending());
         QCOMPARE(onsets(half), onsets(full));
         // Past the mixer's short gain ramp every sample is half of what it was.
         float worst = 0;

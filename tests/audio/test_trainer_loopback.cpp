@@ -2,7 +2,10 @@
 // loopback device on virtual time: the home state drives the engine exactly as in the
 // program, and every seam of a run is checked sample by sample.
 #include "audio/openal_device.h"
-#include "home/editors.h"
+#include "home/edit_transactions.h"
+#include "home/meter_picker.h"
+#include "home/preset_panel.h"
+#include "home/volume_panel.h"
 #include "home/home_page_state.h"
 #include "home/trainer_run.h"
 #include "home/transport.h"
@@ -276,7 +279,7 @@ private slots:
         r.act([&] { r.trainer.startPractice(); });
         r.play(changeAtMs);
         const qint64 changedAt = r.frame();
-        r.act([&] { r.home.editors()->setVoiceVolume(Editors::NormalVoice, 0.5); });
+        r.act([&] { r.home.volume()->setVoiceVolume(VolumePanelState::NormalVoice, 0.5); });
         r.play(40'000);
 
         Expected x;

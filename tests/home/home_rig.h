@@ -2,6 +2,7 @@
 
 #include "home/home_page_state.h"
 #include "home/tabs.h"
+#include "home/tuner_host.h"
 #include "home/trainer_run.h"
 #include "home/transport.h"
 #include "home/window_modes.h"
@@ -71,6 +72,11 @@ struct HomeRig : HomeWorld {
 };
 
 // Seeds for the store.
+// The keys one save of the settings writes, one per field of the saved table.
+inline qsizetype keysPerSave() {
+    return qsizetype(settingsSaveFields().size());
+}
+
 inline void noCountIn(MemoryStore& s) {
     s.setBool(QStringLiteral("countInEnabled"), false);
 }

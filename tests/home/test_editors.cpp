@@ -1,6 +1,9 @@
 // The cancellable editors on virtual time: what a cancel puts back and in which order,
 // what a kept edit writes, and the rules of the meter picker, volume panel and presets.
-#include "home/editors.h"
+#include "home/edit_transactions.h"
+#include "home/meter_picker.h"
+#include "home/preset_panel.h"
+#include "home/volume_panel.h"
 #include "home_rig.h"
 
 #include "l10n/app_localizations.h"
@@ -15,7 +18,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int keysPerSave = 22;
 
 PracticePlan defaultPlan() {
     return PracticePlan::generate(60, 120, std::chrono::minutes(5), 0.5, 4);
@@ -23,7 +25,10 @@ PracticePlan defaultPlan() {
 
 // A rig whose language lives in a string, with a log of the restore's steps.
 struct EditorRig : HomeRig {
-    Editors& editors = *home.editors();
+    EditTransactions& edits = *home.edits();
+    VolumePanelState& volume = *home.volume();
+    MeterPickerState& meter = *home.meter();
+    PresetPanelState& presets = *home.presets();
     QString language = QStringLiteral("de");
     QStringList steps; // "language <tag> after <n> writes, <m> window calls"
 
@@ -40,15 +45,15 @@ struct EditorRig : HomeRig {
     }
     // Everything an editor may change, changed.
     void changeEverything() {
-        editors.setMasterVolume(0.0);
-        editors.setVoiceVolume(Editors::NormalVoice, 0.2);
-        editors.setTimbre(Editors::SubVoice, 3);
-        editors.chooseTimeSignature(11); // 6/8
-        editors.cycleAccent(1);
-        editors.toggleSwing(true);
-        editors.setSwing(0.7);
-        editors.deletePreset(false, 0);
-        editors.savePreset(true, 1);
+        volume.setMasterVolume(0.0);
+        volume.setVoiceVolume(VolumePanelState::NormalVoice, 0.2);
+        volume.setTimbre(VolumePanelState::SubVoice, 3);
+        meter.chooseTimeSignature(11); // 6/8
+        meter.cycleAccent(1);
+        meter.toggleSwing(true);
+        meter.setSwing(0.7);
+        presets.deletePreset(false, 0);
+        presets.savePreset(true, 1);
         home.updateSetting([](HomeSettings& s) {
             s.alwaysOnTop = true;
             s.practiceMinutes = 29;
@@ -76,7 +81,7 @@ private slots:
         EditorRig r(seeded);
         r.start();
         const HomeSettings before = r.home.settings();
-        r.editors.beginEdit("volume");
+        r.edits.beginEdit("volume");
         r.changeEverything();
         r.time.advance(3s); // the preview has ended, the changed measure plays
         QVERIFY(r.home.settings() != before);
@@ -85,7 +90,7 @@ private slots:
         const int loads = r.loads();
         QSignalSpy rebuilds(&r.home, &HomePageState::settingsChanged);
 
-        const Completion done = r.editors.cancelTransaction("volume");
+        const Completion done = r.edits.cancelTransaction("volume");
         QVERIFY(done.isDone() && !done.failed());
         QVERIFY(r.home.settings() == before);
         QCOMPARE(rebuilds.size(), 1);
@@ -93,15 +98,15 @@ private slots:
         QCOMPARE(r.window.calls, QStringList{"alwaysOnTop off"});
         QCOMPARE(r.steps, QStringList{"language de after 0 writes, 1 window calls"});
         QCOMPARE(r.store.written.mid(0, 2), QStringList({"metroPresets", "trainerPresets"}));
-        QCOMPARE(r.store.written.size(), 2 + keysPerSave);
+        QCOMPARE(r.store.written.size(), 2 + keysPerSave());
         QCOMPARE(r.store.values.getStringList("metroPresets")->first(), R"({"bpm":90})");
         QCOMPARE(r.store.values.getDouble("masterVolume"), 0.8);
-        QVERIFY(r.editors.openEditors().isEmpty());
+        QVERIFY(r.edits.openEditors().isEmpty());
         QVERIFY(!r.home.savePending());
         // The restored sound is heard after the usual restart delay, not before.
         QCOMPARE(r.loads(), loads);
-        QVERIFY(r.transport.voiceRestartPending());
-        r.time.advance(MetronomeTransport::voiceRestartDelay);
+        QVERIFY(r.home.soundRestartPending());
+        r.time.advance(HomePageState::soundRestartDelay);
         r.time.runDue();
         QCOMPARE(r.loads(), loads + 1);
         // It lands on the sounding beat grid once the queued sound has played out.
@@ -116,33 +121,33 @@ private slots:
 
     void keepWritesAtOnceAndACancelAfterItDoesNothing() {
         EditorRig r;
-        r.editors.beginEdit("volume");
-        r.editors.setVoiceVolume(Editors::AccentVoice, 0.5);
-        r.editors.keepEdit("volume");
-        QCOMPARE(r.store.written.size(), keysPerSave);
+        r.edits.beginEdit("volume");
+        r.volume.setVoiceVolume(VolumePanelState::AccentVoice, 0.5);
+        r.edits.keepEdit("volume");
+        QCOMPARE(r.store.written.size(), keysPerSave());
         QCOMPARE(r.store.values.getDouble("volAccent"), 0.5);
-        QVERIFY(r.editors.openEditors().isEmpty());
-        r.editors.cancelEdit("volume");
-        r.editors.keepEdit("volume");
+        QVERIFY(r.edits.openEditors().isEmpty());
+        r.edits.cancelEdit("volume");
+        r.edits.keepEdit("volume");
         QCOMPARE(r.home.settings().volAccent, 0.5);
-        QCOMPARE(r.store.written.size(), keysPerSave);
+        QCOMPARE(r.store.written.size(), keysPerSave());
     }
 
     void snapshotsAreHeldPerEditorInOpeningOrder() {
         EditorRig r;
-        r.editors.beginEdit("volume");
-        r.editors.setMasterVolume(0.5);
-        r.editors.beginEdit("metroPresets");
-        r.editors.setMasterVolume(0.25);
-        QCOMPARE(r.editors.openEditors(), QStringList({"volume", "metroPresets"}));
-        r.editors.beginEdit("meter");
+        r.edits.beginEdit("volume");
+        r.volume.setMasterVolume(0.5);
+        r.edits.beginEdit("metroPresets");
+        r.volume.setMasterVolume(0.25);
+        QCOMPARE(r.edits.openEditors(), QStringList({"volume", "metroPresets"}));
+        r.edits.beginEdit("meter");
         // Esc on the home screen cancels the quick menu opened last instead of stopping.
         r.start();
         QVERIFY(r.home.handleKey(Qt::Key_Escape, Qt::NoModifier));
-        QCOMPARE(r.editors.openEditors(), QStringList({"volume", "meter"}));
+        QCOMPARE(r.edits.openEditors(), QStringList({"volume", "meter"}));
         QCOMPARE(r.home.masterVolume(), 0.5);
         QVERIFY(r.home.handleKey(Qt::Key_Escape, Qt::NoModifier));
-        QCOMPARE(r.editors.openEditors(), QStringList({"meter"}));
+        QCOMPARE(r.edits.openEditors(), QStringList({"meter"}));
         QCOMPARE(r.home.masterVolume(), 1.0);
         QVERIFY(r.home.running());
         // With no quick menu open it stops the playback as before.
@@ -154,17 +159,17 @@ private slots:
     void aRefusingStoreStillFinishesTheRestore() {
         EditorRig r;
         r.start();
-        r.editors.beginEdit("meter");
-        r.editors.setMasterVolume(0.1);
-        r.editors.chooseTimeSignature(2);
+        r.edits.beginEdit("meter");
+        r.volume.setMasterVolume(0.1);
+        r.meter.chooseTimeSignature(2);
         r.store.failKey = "metroPresets";
-        const Completion done = r.editors.cancelTransaction("meter");
+        const Completion done = r.edits.cancelTransaction("meter");
         QVERIFY(done.isDone());
-        QVERIFY(!r.editors.hasSnapshot("meter"));
+        QVERIFY(!r.edits.hasSnapshot("meter"));
         QCOMPARE(r.home.timeSignature(), TimeSignature::fourFour);
         QCOMPARE(r.audio.globalVolume, 1.0);
         QVERIFY(r.store.written.contains("bpm")); // the settings are still written
-        QVERIFY(r.transport.voiceRestartPending());
+        QVERIFY(r.home.soundRestartPending());
     }
 
     // A stage change while the Volume menu is open must not have its tempo undone.
@@ -172,21 +177,21 @@ private slots:
         EditorRig r;
         r.home.trainer()->begin(defaultPlan());
         r.home.updateSetting([](HomeSettings& s) { s.bpm = 60; });
-        r.editors.beginEdit("volume");
-        r.editors.setMasterVolume(0.3);
+        r.edits.beginEdit("volume");
+        r.volume.setMasterVolume(0.3);
         r.home.updateSetting([](HomeSettings& s) { s.bpm = 75; }); // the next stage
-        r.editors.cancelEdit("volume");
+        r.edits.cancelEdit("volume");
         QCOMPARE(r.home.bpm(), 75);
         QCOMPARE(r.home.masterVolume(), 1.0);
     }
 
     void aRestoreAfterTeardownDoesNothing() {
         EditorRig r;
-        r.editors.beginEdit("volume");
-        r.editors.setMasterVolume(0.3);
+        r.edits.beginEdit("volume");
+        r.volume.setMasterVolume(0.3);
         r.home.dispose();
         r.store.written.clear();
-        r.editors.cancelEdit("volume");
+        r.edits.cancelEdit("volume");
         QCOMPARE(r.home.masterVolume(), 0.3);
         QVERIFY(r.store.written.isEmpty());
     }
@@ -196,31 +201,31 @@ private slots:
         EditorRig r;
         r.start();
         const int loads = r.loads();
-        r.editors.setMasterVolume(0.4);
+        r.volume.setMasterVolume(0.4);
         QCOMPARE(r.audio.globalVolume, 0.4);
-        QVERIFY(!r.transport.voiceRestartPending());
-        r.editors.setMasterVolume(7.0);
+        QVERIFY(!r.home.soundRestartPending());
+        r.volume.setMasterVolume(7.0);
         QCOMPARE(r.home.masterVolume(), 1.0);
-        r.editors.setMasterVolume(qQNaN());
+        r.volume.setMasterVolume(qQNaN());
         QCOMPARE(r.home.masterVolume(), 1.0);
         r.time.runDue();
         QCOMPARE(r.loads(), loads);
 
-        r.editors.setVoiceVolume(Editors::SubVoice, -1.0);
+        r.volume.setVoiceVolume(VolumePanelState::SubVoice, -1.0);
         QCOMPARE(r.home.settings().volSub, 0.0);
-        QVERIFY(r.transport.voiceRestartPending());
+        QVERIFY(r.home.soundRestartPending());
         QVERIFY(r.store.written.isEmpty());
-        r.editors.volumeReleased();
-        QCOMPARE(r.store.written.size(), keysPerSave);
+        r.volume.volumeReleased();
+        QCOMPARE(r.store.written.size(), keysPerSave());
         QVERIFY(!r.home.savePending());
     }
 
     void aTimbreIsPreviewedEvenInSilence() {
         EditorRig r;
-        r.editors.setTimbre(Editors::AccentVoice, 3);
+        r.volume.setTimbre(VolumePanelState::AccentVoice, 3);
         r.time.runDue();
         QCOMPARE(r.home.settings().soundAccent, ClickTimbre::wood);
-        QCOMPARE(r.editors.soundAccent(), 3);
+        QCOMPARE(r.volume.soundAccent(), 3);
         bool previewed = false;
         for (const auto& [id, sound] : r.audio.sounds)
             previewed |= sound.wav == ClickSynth::buildPreviewWav(ClickTimbre::wood);
@@ -242,7 +247,7 @@ private slots:
     }
     void volumeReadout() {
         QFETCH(double, value);
-        QTEST(Editors::volumeReadout(value), "text");
+        QTEST(VolumePanelState::volumeReadout(value), "text");
     }
 
     void swingSnapping_data() {
@@ -250,8 +255,8 @@ private slots:
         QTest::addColumn<double>("stored");
         QTest::addColumn<QString>("readout");
         QTest::addRow("0.66 snaps to the shuffle")
-            << 0.66 << Editors::shuffle << "66.7%  grooveSwingShuffle";
-        QTest::addRow("0.6786 snaps") << 0.6786 << Editors::shuffle << "66.7%  grooveSwingShuffle";
+            << 0.66 << shuffleSwing << "66.7%  grooveSwingShuffle";
+        QTest::addRow("0.6786 snaps") << 0.6786 << shuffleSwing << "66.7%  grooveSwingShuffle";
         QTest::addRow("0.679 stays") << 0.679 << 0.679 << "68%  ";
         QTest::addRow("0.505 snaps to straight") << 0.505 << 0.5 << "50%  grooveSwingStraight";
         QTest::addRow("0.508 stays") << 0.508 << 0.508 << "51%  ";
@@ -265,12 +270,12 @@ private slots:
     void swingSnapping() {
         QFETCH(double, input);
         EditorRig r([](MemoryStore& s) { s.setString("subdivision", "eighth"); });
-        r.editors.toggleSwing(true);
-        r.editors.setSwing(input);
+        r.meter.toggleSwing(true);
+        r.meter.setSwing(input);
         QTEST(r.home.settings().swing, "stored");
-        QTEST(r.editors.swingReadout(), "readout");
-        r.editors.toggleSwing(false);
-        QCOMPARE(r.editors.swingReadout(), QString());
+        QTEST(r.meter.swingReadout(), "readout");
+        r.meter.toggleSwing(false);
+        QCOMPARE(r.meter.swingReadout(), QString());
     }
 
     // Swing needs two or four pulses per beat: switching it on with triplets moves to eighths
@@ -296,91 +301,91 @@ private slots:
     void swingAndSubdivision() {
         QFETCH(QString, from);
         EditorRig r([&](MemoryStore& s) { s.setString("subdivision", from); });
-        QSignalSpy jumps(&r.editors, &Editors::wheelsReset);
-        r.editors.toggleSwing(true);
+        QSignalSpy jumps(&r.meter, &MeterPickerState::wheelsReset);
+        r.meter.toggleSwing(true);
         QVERIFY(r.home.settings().swingEnabled);
         QTEST(memberName(r.home.subdivision()), "whileOn");
-        QCOMPARE(r.editors.swingHint(), QStringLiteral("swingLockHint"));
-        r.editors.toggleSwing(false);
+        QCOMPARE(r.meter.swingHint(), QStringLiteral("swingLockHint"));
+        r.meter.toggleSwing(false);
         QTEST(memberName(r.home.subdivision()), "afterOff");
         QTEST(int(jumps.size()), "wheelJumps");
-        QVERIFY(!r.editors.swingRestoreSubdivision());
+        QVERIFY(!r.home.swingRestoreSubdivision());
     }
 
     // The snap-back refuses the change and ignores the wheel for its whole glide.
     void aRefusedSubdivisionSnapsBack() {
         EditorRig r([](MemoryStore& s) { s.setString("subdivision", "eighth"); });
         r.start();
-        r.editors.toggleSwing(true);
+        r.meter.toggleSwing(true);
         r.time.advance(1s);
-        QSignalSpy back(&r.editors, &Editors::subdivisionSnapBack);
-        QVERIFY(!r.editors.chooseSubdivision(4)); // quintuplets
+        QSignalSpy back(&r.meter, &MeterPickerState::subdivisionSnapBack);
+        QVERIFY(!r.meter.chooseSubdivision(4)); // quintuplets
         QCOMPARE(back.size(), 1);
         QCOMPARE(back.first().first().toInt(), 1);
         QCOMPARE(r.home.subdivision(), Subdivision::eighth);
-        QVERIFY(!r.transport.voiceRestartPending());
+        QVERIFY(!r.home.soundRestartPending());
         r.time.advance(249ms);
-        QVERIFY(!r.editors.chooseSubdivision(3)); // the glide passing sixteenths
+        QVERIFY(!r.meter.chooseSubdivision(3)); // the glide passing sixteenths
         QCOMPARE(r.home.subdivision(), Subdivision::eighth);
         r.time.advance(1ms);
-        QVERIFY(!r.editors.snapBackActive());
-        QVERIFY(r.editors.chooseSubdivision(3));
+        QVERIFY(!r.meter.snapBackActive());
+        QVERIFY(r.meter.chooseSubdivision(3));
         QCOMPARE(r.home.subdivision(), Subdivision::sixteenth);
-        QVERIFY(r.transport.voiceRestartPending());
+        QVERIFY(r.home.soundRestartPending());
     }
 
     void meterRules() {
         EditorRig r;
         // A new time signature brings its default accents, also on the way back.
-        r.editors.cycleAccent(0);
+        r.meter.cycleAccent(0);
         QCOMPARE(r.home.beatLevels(), QList<int>({2, 1, 2, 1}));
-        r.editors.chooseTimeSignature(11);
+        r.meter.chooseTimeSignature(11);
         QCOMPARE(r.home.beatLevels(), QList<int>({3, 1, 1, 2, 1, 1}));
-        r.editors.chooseTimeSignature(3);
+        r.meter.chooseTimeSignature(3);
         QCOMPARE(r.home.beatLevels(), QList<int>({3, 1, 2, 1}));
         // Four taps bring a dot back to accent.
         for (int level : {2, 1, 0, 3}) {
-            r.editors.cycleAccent(0);
+            r.meter.cycleAccent(0);
             QCOMPARE(r.home.beatLevels().first(), level);
         }
-        r.editors.cycleAccent(9); // no such beat
+        r.meter.cycleAccent(9); // no such beat
         // Custom accents in 4/4 survive "Reset to 4/4"; swing and subdivision do not.
-        r.editors.cycleAccent(1);
-        r.editors.chooseSubdivision(2);
-        r.editors.toggleSwing(true);
-        QCOMPARE(r.editors.swingRestoreSubdivision(), Subdivision::triplet);
-        r.editors.resetMeter();
+        r.meter.cycleAccent(1);
+        r.meter.chooseSubdivision(2);
+        r.meter.toggleSwing(true);
+        QCOMPARE(r.home.swingRestoreSubdivision(), Subdivision::triplet);
+        r.meter.resetMeter();
         QCOMPARE(r.home.beatLevels(), QList<int>({3, 0, 2, 1}));
         QCOMPARE(r.home.subdivision(), Subdivision::quarter);
         QVERIFY(!r.home.settings().swingEnabled);
-        QVERIFY(!r.editors.swingRestoreSubdivision());
-        r.editors.resetAccents();
+        QVERIFY(!r.home.swingRestoreSubdivision());
+        r.meter.resetAccents();
         QCOMPARE(r.home.beatLevels(), QList<int>({3, 1, 2, 1}));
         // From another meter the reset also brings 4/4's accents.
-        r.editors.chooseTimeSignature(14);
-        r.editors.cycleAccent(2);
-        r.editors.resetMeter();
+        r.meter.chooseTimeSignature(14);
+        r.meter.cycleAccent(2);
+        r.meter.resetMeter();
         QCOMPARE(r.home.timeSignature(), TimeSignature::fourFour);
         QCOMPARE(r.home.beatLevels(), QList<int>({3, 1, 2, 1}));
-        QCOMPARE(r.editors.swingHint(), QStringLiteral("swingAutoEighthHint"));
-        r.editors.chooseSubdivision(1);
-        QCOMPARE(r.editors.swingHint(), QString());
+        QCOMPARE(r.meter.swingHint(), QStringLiteral("swingAutoEighthHint"));
+        r.meter.chooseSubdivision(1);
+        QCOMPARE(r.meter.swingHint(), QString());
     }
 
     // Esc after a swing change restores the remembered subdivision too.
     void cancelRestoresTheRememberedSubdivision() {
         EditorRig r([](MemoryStore& s) { s.setString("subdivision", "triplet"); });
-        r.editors.beginEdit("meter");
-        r.editors.toggleSwing(true);
-        r.editors.cancelEdit("meter");
+        r.edits.beginEdit("meter");
+        r.meter.toggleSwing(true);
+        r.edits.cancelEdit("meter");
         QCOMPARE(r.home.subdivision(), Subdivision::triplet);
-        QVERIFY(!r.editors.swingRestoreSubdivision());
-        r.editors.toggleSwing(true);
-        r.editors.beginEdit("meter");
-        r.editors.toggleSwing(false);
-        r.editors.cancelEdit("meter");
-        QCOMPARE(r.editors.swingRestoreSubdivision(), Subdivision::triplet);
-        r.editors.toggleSwing(false);
+        QVERIFY(!r.home.swingRestoreSubdivision());
+        r.meter.toggleSwing(true);
+        r.edits.beginEdit("meter");
+        r.meter.toggleSwing(false);
+        r.edits.cancelEdit("meter");
+        QCOMPARE(r.home.swingRestoreSubdivision(), Subdivision::triplet);
+        r.meter.toggleSwing(false);
         QCOMPARE(r.home.subdivision(), Subdivision::triplet);
     }
 
@@ -388,50 +393,50 @@ private slots:
         EditorRig r;
         r.transport.setBpm(96);
         r.store.written.clear();
-        r.editors.savePreset(false, 2);
+        r.presets.savePreset(false, 2);
         QCOMPARE(r.store.written, QStringList({"metroPresets", "trainerPresets"}));
         QCOMPARE(r.store.values.getStringList("metroPresets"),
                  QStringList({"", "",
                               R"({"bpm":96,"ts":"fourFour","sub":"quarter","swingOn":false,)"
                               R"("swing":0.6666666666666666,"levels":[3,1,2,1]})",
                               "", ""}));
-        QCOMPARE(r.editors.metroPresets().at(2).toMap().value("label"),
+        QCOMPARE(r.presets.metroPresets().at(2).toMap().value("label"),
                  QStringLiteral("96 BPM · 4/4 ♩"));
-        QCOMPARE(r.editors.metroPresets().at(0).toMap().value("filled"), false);
+        QCOMPARE(r.presets.metroPresets().at(0).toMap().value("filled"), false);
         // Later edits leave the slot as it was saved.
-        r.editors.cycleAccent(0);
+        r.meter.cycleAccent(0);
         r.transport.setBpm(150);
-        r.editors.loadPreset(false, 2);
+        r.presets.loadPreset(false, 2);
         QCOMPARE(r.home.bpm(), 96);
         QCOMPARE(r.home.beatLevels(), QList<int>({3, 1, 2, 1}));
-        r.editors.loadPreset(false, 0); // empty: nothing
+        r.presets.loadPreset(false, 0); // empty: nothing
         QCOMPARE(r.home.bpm(), 96);
 
-        r.editors.savePreset(true, 0);
+        r.presets.savePreset(true, 0);
         {
             // In words, as the panel shows it: the minutes fill their message's parameter.
             const auto english = AppLocalizations::load(QStringLiteral("en"));
             QVERIFY(english);
             QCoreApplication::installTranslator(english->translator());
             const QString label =
-                r.editors.trainerPresets().at(0).toMap().value("label").toString();
+                r.presets.trainerPresets().at(0).toMap().value("label").toString();
             QCoreApplication::removeTranslator(english->translator());
             QCOMPARE(label, QStringLiteral("60 → 120 BPM · 5 min"));
         }
         r.store.written.clear();
-        r.editors.deletePreset(false, 2);
+        r.presets.deletePreset(false, 2);
         QCOMPARE(r.store.written, QStringList({"metroPresets", "trainerPresets"}));
         QCOMPARE(r.store.values.getStringList("metroPresets"), QStringList({"", "", "", "", ""}));
 
         // Nothing in the panel works during a trainer session.
-        r.editors.savePreset(false, 1);
+        r.presets.savePreset(false, 1);
         r.home.trainer()->begin(defaultPlan());
-        QVERIFY(r.editors.presetsLocked());
+        QVERIFY(r.presets.presetsLocked());
         r.store.written.clear();
         const int bpm = r.home.bpm();
-        r.editors.savePreset(false, 3);
-        r.editors.deletePreset(false, 1);
-        r.editors.loadPreset(false, 1);
+        r.presets.savePreset(false, 3);
+        r.presets.deletePreset(false, 1);
+        r.presets.loadPreset(false, 1);
         QVERIFY(r.store.written.isEmpty());
         QVERIFY(r.home.settings().metroPresets[1].has_value());
         QCOMPARE(r.home.bpm(), bpm);
@@ -440,10 +445,10 @@ private slots:
     // A Presets menu cancelled after a delete brings the slot back and stores it again.
     void cancelBringsADeletedSlotBack() {
         EditorRig r(seeded);
-        r.editors.beginEdit("metroPresets");
-        r.editors.deletePreset(false, 0);
+        r.edits.beginEdit("metroPresets");
+        r.presets.deletePreset(false, 0);
         QCOMPARE(r.store.values.getStringList("metroPresets")->first(), QString());
-        r.editors.cancelEdit("metroPresets");
+        r.edits.cancelEdit("metroPresets");
         QCOMPARE(r.store.values.getStringList("metroPresets")->first(), R"({"bpm":90})");
     }
 };

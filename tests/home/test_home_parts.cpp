@@ -24,7 +24,7 @@ private slots:
         HomeRig r;
         TrainerRun& trainer = *r.home.trainer();
         QVERIFY(!trainer.runTicket().current());
-        QSignalSpy active(&trainer, &TrainerRun::planActiveChanged);
+        QSignalSpy active(&r.home, &HomePageState::playModeChanged);
 
         const auto first = trainer.begin(defaultPlan());
         QVERIFY(trainer.planActive());
@@ -36,7 +36,7 @@ private slots:
         QVERIFY(second.current());
         QCOMPARE(trainer.plan()->steps(), defaultPlan().steps());
 
-        // A new plan over a running one replaces it without a gap in planActive.
+        // A new plan over a running one replaces it without a gap in the play mode.
         const auto third = trainer.begin(defaultPlan());
         QVERIFY(!second.current());
         QVERIFY(third.current());
@@ -57,7 +57,7 @@ private slots:
         r.start();
         std::vector<std::unique_ptr<QSignalSpy>> quiet;
         for (const char* signal :
-             {SIGNAL(bpmChanged()), SIGNAL(meterChanged()), SIGNAL(runningChanged()),
+             {SIGNAL(bpmChanged()), SIGNAL(meterChanged()), SIGNAL(playModeChanged()),
               SIGNAL(flashChanged()), SIGNAL(settingsChanged()), SIGNAL(countInEnabledChanged())})
             quiet.push_back(std::make_unique<QSignalSpy>(&r.home, signal));
         QSignalSpy beats(&r.transport, &MetronomeTransport::currentBeatChanged);

@@ -1,4 +1,7 @@
-#include "home/editors.h"
+#include "home/edit_transactions.h"
+#include "home/meter_picker.h"
+#include "home/preset_panel.h"
+#include "home/volume_panel.h"
 #include "home_rig.h"
 
 #include <QTest>
@@ -10,7 +13,6 @@ using namespace std::chrono_literals;
 namespace {
 
 // Keys written by one save of all settings.
-constexpr int keysPerSave = 22;
 
 void nonDefaults(MemoryStore& s) {
     s.setInt("bpm", 200);
@@ -77,7 +79,7 @@ private slots:
             const qsizetype before = r.store.written.size();
             r.time.advance(1ms);
             if (r.store.written.size() != before) {
-                QCOMPARE(r.store.written.size() - before, keysPerSave);
+                QCOMPARE(r.store.written.size() - before, keysPerSave());
                 saves << ms + 1;
             }
         }
@@ -97,10 +99,10 @@ private slots:
             r.transport.setBpm(140);
         Completion flushed = r.home.flushSave();
         QVERIFY(flushed.isDone() && !flushed.failed());
-        QCOMPARE(r.store.written.size(), changed ? keysPerSave : 0);
+        QCOMPARE(r.store.written.size(), changed ? keysPerSave() : 0);
         QVERIFY(!r.home.savePending());
         r.time.advance(2s);
-        QCOMPARE(r.store.written.size(), changed ? keysPerSave : 0);
+        QCOMPARE(r.store.written.size(), changed ? keysPerSave() : 0);
         if (changed)
             QCOMPARE(r.store.getInt("bpm"), 140);
     }
@@ -126,11 +128,11 @@ private slots:
         r.time.advance(100ms);
         r.window.requestClose();
         if (slowDisk) {
-            for (int i = 0; i < keysPerSave; ++i) {
+            for (int i = 0; i < keysPerSave(); ++i) {
                 QVERIFY(!r.window.closed);
                 QVERIFY(r.store.completeNext());
             }
-            QCOMPARE(r.store.written.size(), keysPerSave);
+            QCOMPARE(r.store.written.size(), keysPerSave());
         }
         QVERIFY(r.window.closed);
         QCOMPARE(r.window.calls.mid(r.window.calls.size() - 2),
@@ -154,12 +156,12 @@ private slots:
         QCOMPARE(r.home.engine().masterVolume(), 0.3);
         r.store.holdWrites = slowDisk;
         // Swing switched on over triplets remembers them for when it goes off again.
-        r.home.editors()->toggleSwing(false);
+        r.home.meter()->toggleSwing(false);
         r.home.applySettings([](HomeSettings& s) { s.subdivision = Subdivision::triplet; });
-        r.home.editors()->toggleSwing(true);
-        QCOMPARE(r.home.editors()->swingRestoreSubdivision(), Subdivision::triplet);
+        r.home.meter()->toggleSwing(true);
+        QCOMPARE(r.home.swingRestoreSubdivision(), Subdivision::triplet);
         r.home.resetToDefaults();
-        QCOMPARE(r.home.editors()->swingRestoreSubdivision(), std::nullopt);
+        QCOMPARE(r.home.swingRestoreSubdivision(), std::nullopt);
         QCOMPARE(r.home.settings(), defaultHomeSettings());
         QCOMPARE(r.home.bpm(), 120);
         QCOMPARE(r.home.beatLevels(), QList<int>({3, 1, 2, 1}));
@@ -182,7 +184,7 @@ private slots:
         // The settings themselves follow with the usual debounced save.
         r.store.holdWrites = false;
         r.time.advance(400ms);
-        QCOMPARE(r.store.written.size(), 2 + keysPerSave);
+        QCOMPARE(r.store.written.size(), 2 + keysPerSave());
         QCOMPARE(loadHomeSettings(r.store), defaultHomeSettings());
     }
 

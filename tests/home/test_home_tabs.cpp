@@ -104,7 +104,7 @@ private slots:
         HomeRig r(noCountIn);
         HomeTabs& tabs = *r.home.tabs();
         setUp(r, fromTab, Playing(playing));
-        r.transport.requestCountInOnStart();
+        r.home.requestCountInOnStart();
         const int toTab = 1 - fromTab;
 
         if (swipe.isEmpty()) {
@@ -130,17 +130,17 @@ private slots:
             QCOMPARE(r.questions.asked.size(), 1);
             QCOMPARE(r.questions.asked[0].kind, QStringLiteral("confirm"));
             QVERIFY(!r.home.playing());
-            QVERIFY(tabs.tabChangeBusy());
+            QVERIFY(r.home.tabChangeBusy());
             tabs.requestTabChange(toTab);
-            tabs.openTuner();
+            r.home.tuner()->open();
             r.time.runDue();
-            QVERIFY(!tabs.tunerPage());
+            QVERIFY(!r.home.tuner()->page());
             QVERIFY(r.questions.answerOpen(answer));
         }
         r.time.runDue();
         r.time.advance(50ms);
         QCOMPARE(r.questions.asked.size(), answer.isEmpty() ? 0 : 1);
-        QVERIFY(!tabs.tabChangeBusy());
+        QVERIFY(!r.home.tabChangeBusy());
         QVERIFY(!tabs.swipeTracked());
         QCOMPARE(tabs.tabIndex(), tab);
         QCOMPARE(tabs.pageIndex(), page);
@@ -149,7 +149,7 @@ private slots:
         if (running)
             QVERIFY(r.home.playing());
         QCOMPARE(r.home.trainer()->banner(), countedIn);
-        QCOMPARE(r.transport.countInOnStart(), owed);
+        QCOMPARE(r.home.countInOnStart(), owed);
     }
 
     void tappingTheShownTabDoesNothing() {
@@ -158,7 +158,7 @@ private slots:
         r.home.tabs()->requestTabChange(0);
         r.time.runDue();
         QVERIFY(r.home.playing());
-        QVERIFY(!r.home.tabs()->tabChangeBusy());
+        QVERIFY(!r.home.tabChangeBusy());
     }
 
     // Opening the tuner silences what plays: the metronome stops and its next start counts
@@ -180,25 +180,25 @@ private slots:
         r.time.runDue();
         QVERIFY(r.home.playing());
 
-        tabs.openTuner();
-        tabs.openTuner(); // the second tap of a double click
-        QVERIFY(tabs.tabChangeBusy());
+        r.home.tuner()->open();
+        r.home.tuner()->open(); // the second tap of a double click
+        QVERIFY(r.home.tabChangeBusy());
         r.time.runDue();
-        QVERIFY(tabs.tunerPage());
-        QVERIFY(!tabs.tabChangeBusy());
+        QVERIFY(r.home.tuner()->page());
+        QVERIFY(!r.home.tabChangeBusy());
         QCOMPARE(r.home.running(), trainer);
         QVERIFY(!r.home.playing());
-        TunerPageState* page = tabs.tunerPage();
-        tabs.openTuner();
+        TunerPageState* page = r.home.tuner()->page();
+        r.home.tuner()->open();
         r.time.runDue();
-        QCOMPARE(tabs.tunerPage(), page);
+        QCOMPARE(r.home.tuner()->page(), page);
 
         page->selectString(0);
         r.time.runDue();
         QVERIFY(r.home.engine().hasTunerVoice());
         page->close(true);
         r.time.advance(100ms);
-        QVERIFY(!tabs.tunerPage());
+        QVERIFY(!r.home.tuner()->page());
         QVERIFY(!r.home.engine().hasTunerVoice());
         r.time.advance(10s);
         QVERIFY(!r.home.engine().hasTunerVoice());

@@ -261,7 +261,7 @@ private slots:
         r.transport.setBpm(130);
         r.time.advance(1000ms);
         QCOMPARE(r.loads(), 0);
-        QVERIFY(!r.transport.voiceRestartPending());
+        QVERIFY(!r.home.soundRestartPending());
     }
 
     void loopFollowsTheCountIn_data() {

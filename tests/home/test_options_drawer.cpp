@@ -2,7 +2,10 @@
 // code, on virtual time: an ordinary close keeps and writes at once, Esc puts back all of
 // it (a reset and the language included) before the drawer closes; the code is trimmed,
 // compared and never shown.
-#include "home/editors.h"
+#include "home/edit_transactions.h"
+#include "home/meter_picker.h"
+#include "home/preset_panel.h"
+#include "home/volume_panel.h"
 #include "home/help_page.h"
 #include "home/options_drawer.h"
 #include "home/practice_session.h"
@@ -27,7 +30,10 @@ const QString code = QStringLiteral(PULVANO_INVITATION_CODE);
 struct DrawerRig : HomeRig {
     OptionsDrawerState& drawer = *home.drawer();
     HelpPageState& help = *home.help();
-    Editors& editors = *home.editors();
+    EditTransactions& edits = *home.edits();
+    VolumePanelState& volume = *home.volume();
+    MeterPickerState& meter = *home.meter();
+    PresetPanelState& presets = *home.presets();
     QString language = QStringLiteral("de");
     int closeRequests = 0;
 
@@ -118,7 +124,7 @@ private slots:
         QVERIFY(!r.home.savePending());
         QCOMPARE(r.closeRequests, 1);
         QVERIFY(!r.drawer.cancelling());
-        QVERIFY(!r.editors.hasSnapshot(OptionsDrawerState::editKey));
+        QVERIFY(!r.edits.hasSnapshot(OptionsDrawerState::editKey));
         // The reset's delayed save must not write the defaults over it later.
         r.store.written.clear();
         r.time.advance(2s);
@@ -141,7 +147,7 @@ private slots:
         QCOMPARE(r.store.values.getBool("flashAccentOnly"), true);
         QCOMPARE(r.store.values.getBool("countInEnabled"), true);
         QCOMPARE(r.store.values.getBool("practiceEndSustain"), false);
-        QVERIFY(!r.editors.hasSnapshot(OptionsDrawerState::editKey));
+        QVERIFY(!r.edits.hasSnapshot(OptionsDrawerState::editKey));
         r.drawer.cancel();
         QVERIFY(r.home.flashEnabled());
         QCOMPARE(r.home.settings().practiceEndSustain, false);
@@ -183,7 +189,7 @@ private slots:
         while (r.store.completeNext()) {
         }
         QCOMPARE(r.closeRequests, 0);
-        QVERIFY(r.editors.hasSnapshot(OptionsDrawerState::editKey));
+        QVERIFY(r.edits.hasSnapshot(OptionsDrawerState::editKey));
         r.store.holdWrites = false;
         r.drawer.setCountInEnabled(true);
         r.drawer.cancel();
@@ -293,7 +299,7 @@ private slots:
         QVERIFY(!logs.contains(code));
         QVERIFY(!logs.contains(QStringLiteral("135790")));
         const QString readable =
-            everythingReadable({&r.home, &r.help, &r.drawer, r.home.session(), &r.editors});
+            everythingReadable({&r.home, &r.help, &r.drawer, r.home.session(), &r.edits, &r.volume, &r.meter, &r.presets});
         QVERIFY(!readable.contains(code));
     }
 

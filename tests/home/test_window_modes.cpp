@@ -1,13 +1,19 @@
 // The window around the home screen on virtual time, against a window manager and a wake
 // lock that record: the pin, the mini window there and back, the wake lock over playback,
 // the close with editors open and writes under way, and the keys of both bodies.
-#include "home/editors.h"
+#include "home/edit_transactions.h"
+#include "home/meter_picker.h"
+#include "home/preset_panel.h"
+#include "home/volume_panel.h"
 #include "home/mini_window.h"
+#include "l10n/app_localizations.h"
 #include "home/practice_session.h"
 #include "home/practice_setup.h"
 #include "home_rig.h"
 #include "tuner/tuner_page.h"
 
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,7 +23,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int keysPerSave = 22;
 
 void pinned(MemoryStore& s) {
     noCountIn(s);
@@ -170,17 +175,20 @@ private slots:
         QFETCH(QString, editor);
         QFETCH(bool, kept);
         HomeRig r(noCountIn);
-        Editors& editors = *r.home.editors();
+        EditTransactions& edits = *r.home.edits();
+        VolumePanelState& volume = *r.home.volume();
+        MeterPickerState& meter = *r.home.meter();
+        PresetPanelState& presets = *r.home.presets();
         const HomeSettings before = r.home.settings();
-        editors.beginEdit(editor, kept);
+        edits.beginEdit(editor, kept);
         if (editor == "meter") {
-            editors.chooseTimeSignature(11); // 6/8
+            meter.chooseTimeSignature(11); // 6/8
         } else if (editor == "practiceRange") {
             r.home.updateSetting([](HomeSettings& s) { s.practiceRange = {80, 160}; });
         } else if (editor == "volume") {
-            editors.setMasterVolume(0.3);
+            volume.setMasterVolume(0.3);
         } else {
-            editors.savePreset(false, 2);
+            presets.savePreset(false, 2);
         }
         r.time.advance(100ms);
         const HomeSettings changed = r.home.settings();
@@ -189,7 +197,7 @@ private slots:
         r.window.requestClose();
         r.time.runDue();
         QVERIFY(r.window.closed);
-        QVERIFY(editors.openEditors().isEmpty());
+        QVERIFY(edits.openEditors().isEmpty());
         QCOMPARE(loadHomeSettings(r.store), kept ? changed : before);
         QCOMPARE(r.home.settings(), kept ? changed : before);
         QCOMPARE(r.window.count("close"), 1);
@@ -208,19 +216,19 @@ private slots:
         QFETCH(QString, write);
         HomeRig r(noCountIn);
         if (write == "tuner") {
-            r.home.tabs()->openTuner();
+            r.home.tuner()->open();
             r.time.runDue();
-            QVERIFY(r.home.tabs()->tunerPage());
+            QVERIFY(r.home.tuner()->page());
         }
-        r.home.editors()->beginEdit("meter", false);
-        r.home.editors()->chooseTimeSignature(11);
+        r.home.edits()->beginEdit("meter", false);
+        r.home.meter()->chooseTimeSignature(11);
         r.store.holdWrites = true;
         if (write == "preset")
-            r.home.editors()->savePreset(false, 0);
+            r.home.presets()->savePreset(false, 0);
         else if (write == "language")
             r.store.setString("localeOverride", "de");
         else
-            r.home.tabs()->tunerPage()->selectInstrument(1);
+            r.home.tuner()->page()->selectInstrument(1);
         r.time.runDue();
         const qsizetype underWay = r.store.written.size();
         QVERIFY(r.store.pendingWrites() > 0);
@@ -236,7 +244,7 @@ private slots:
         QCOMPARE(r.store.pendingWrites(), 0);
         // After the writes under way: the picker's restore (presets, settings), then the
         // close's save, once.
-        const qsizetype tail = 2 + 2 * keysPerSave;
+        const qsizetype tail = 2 + 2 * keysPerSave();
         QVERIFY(r.store.written.size() >= underWay + tail);
         const QStringList last = r.store.written.mid(r.store.written.size() - tail);
         QCOMPARE(last.first(), "metroPresets");
@@ -351,20 +359,28 @@ private slots:
         QCOMPARE(stateOf(r), "trainer");
     }
 
-    // The mini window's top line and buttons through a whole trainer run: the caption's
-    // first match (paused, count-in, holding the final tempo, the stage), the play button's
-    // icon, the stop button beside it while a plan runs, and no tap during a toggle.
+    // The mini window's top line and buttons through a whole trainer run: the caption
+    // (paused, count-in, holding the final tempo, the stage with its measures), the play
+    // button's icon, the stop button beside it while a plan runs, and no tap during a toggle.
     void miniCaptionAndButtonsThroughARun() {
         HomeRig r([](MemoryStore& s) {
             s.setInt("practiceMinutes", 1);
             s.setInt("practiceStartBpm", 60);
             s.setInt("practiceEndBpm", 70);
         });
+        const auto english = AppLocalizations::load(QStringLiteral("en"));
+        QVERIFY(english);
+        QCoreApplication::installTranslator(english->translator());
+        const auto removeTranslator = qScopeGuard(
+            [&] { QCoreApplication::removeTranslator(english->translator()); });
         MiniWindow& mini = *r.home.windowModes()->mini();
         TrainerRun& trainer = *r.home.trainer();
-        const auto shows = [&](const char* caption, const char* icon, bool stop) {
-            return mini.captionKey() == caption && mini.playIcon() == icon &&
-                   mini.showStop() == stop;
+        const auto shows = [&](const QString& caption, const char* icon, bool stop) {
+            if (trainer.compactStatusText() == caption && mini.playIcon() == icon &&
+                mini.showStop() == stop)
+                return true;
+            qWarning() << trainer.compactStatusText() << mini.playIcon() << mini.showStop();
+            return false;
         };
         QVERIFY(shows("", "play", false));
         QVERIFY(mini.playEnabled());
@@ -373,22 +389,28 @@ private slots:
 
         mini.play();
         r.time.runDue();
-        QVERIFY(shows("practiceStageShort", "pause", true));
-        QCOMPARE(mini.timeLeftText(),
-                 r.home.practiceSetup()->formatSeconds(trainer.remainingSeconds()));
-        QCOMPARE(mini.measuresText(),
-                 QString(" · %1/%2").arg(trainer.measuresLeft()).arg(trainer.stageMeasures()));
+        // The stage's line as the trainer view shows it, with the measures after it.
+        const QString stage = QStringLiteral("Stage 1/%1 · %2 left")
+                                  .arg(trainer.stageCount())
+                                  .arg(PracticeSetup::formatSeconds(trainer.remainingSeconds()));
+        QCOMPARE(trainer.statusText(), stage);
+        QCOMPARE(trainer.measureText(), QStringLiteral("%1 / %1").arg(trainer.stageMeasures()));
+        QVERIFY(shows(stage + QStringLiteral(" · %1/%1").arg(trainer.stageMeasures()), "pause",
+                      true));
         mini.play();
         QVERIFY(!mini.playEnabled()); // the pause is being carried out
         r.time.runDue();
-        QVERIFY(shows("pausedStatus", "play", true));
+        QVERIFY(shows("Paused · press resume to start a new measure", "play", true));
         QVERIFY(mini.playEnabled());
         r.home.handleKey(Qt::Key_Space, Qt::NoModifier); // resumes with a count-in
         r.time.runDue();
-        QVERIFY(shows("practiceCountInBanner", "pause", true));
+        QVERIFY(shows(english->translator()->translate(nullptr, "practiceCountInBanner"),
+                      "pause", true));
+        QCOMPARE(trainer.measureText(), QString());
         r.time.advance(90s);
         r.ticker.frame();
-        QVERIFY(shows("practiceSustainStatus", "pause", true));
+        QVERIFY(shows(english->translator()->translate(nullptr, "practiceSustainStatus"),
+                      "pause", true));
         mini.stop();
         r.time.runDue();
         QVERIFY(shows("", "play", false));
@@ -435,13 +457,12 @@ private slots:
                 s.setBool("flashEnabled", false);
             },
             /*init=*/false);
-        MiniWindow& mini = *r.home.windowModes()->mini();
-        QCOMPARE(mini.todayText(), "0:00");
+        QCOMPARE(r.home.session()->todayText(), "0:00");
         r.home.initState();
         r.start();
-        QSignalSpy changed(&mini, &MiniWindow::todayChanged);
+        QSignalSpy changed(r.home.session(), &PracticeSession::sessionChanged);
         r.time.advance(120s);
-        QCOMPARE(mini.todayText(), "0:02");
+        QCOMPARE(r.home.session()->todayText(), "0:02");
         QVERIFY(changed.count() >= 8);
     }
 };

@@ -332,7 +332,6 @@ private slots:
         QCOMPARE(en->planSummary(6, 11, u"5:04"_qs),
                  u"+6 BPM per stage, 11 stages, about 5:04 total. Each speed change is preceded "
                  "by a one-measure count-in at the new tempo (not counted in the duration)."_qs);
-        QCOMPARE(en->practiceStageShort(2, 11, u"4:31"_qs), u"Stage 2/11 · 4:31 left"_qs);
         QCOMPARE(en->practiceStepIncrement(6), u"+6 BPM per stage"_qs);
         QCOMPARE(en->tunerStringsItem(6), u"6 strings"_qs);
         QCOMPARE(en->minutesValue(5), u"5 min"_qs);

@@ -1,6 +1,9 @@
 // The editors' views in a real (offscreen) window over the home state on virtual time:
 // opening positions the wheels without choosing anything, Esc undoes, other closes keep.
-#include "home/editors.h"
+#include "home/edit_transactions.h"
+#include "home/meter_picker.h"
+#include "home/preset_panel.h"
+#include "home/volume_panel.h"
 #include "home/home_rig.h"
 
 #include <QQmlComponent>
@@ -30,7 +33,10 @@ void sixEightTriplets(MemoryStore& s) {
 
 struct Screen {
     HomeRig rig{sixEightTriplets};
-    Editors& editors = *rig.home.editors();
+    EditTransactions& edits = *rig.home.edits();
+    VolumePanelState& volume = *rig.home.volume();
+    MeterPickerState& meter = *rig.home.meter();
+    PresetPanelState& presets = *rig.home.presets();
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QObject> view;
@@ -41,7 +47,10 @@ struct Screen {
         QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/Pulvano/") + file));
         view.reset(component.createWithInitialProperties(
             {{QStringLiteral("home"), QVariant::fromValue(&rig.home)},
-             {QStringLiteral("editors"), QVariant::fromValue(&editors)}}));
+             {QStringLiteral("edits"), QVariant::fromValue(&edits)},
+             {QStringLiteral("volume"), QVariant::fromValue(&volume)},
+             {QStringLiteral("meter"), QVariant::fromValue(&meter)},
+             {QStringLiteral("presets"), QVariant::fromValue(&presets)}}));
         if (!view)
             qWarning() << component.errors();
         if (auto* item = qobject_cast<QQuickItem*>(view.get()))
@@ -93,12 +102,12 @@ private slots:
         QCOMPARE(screen.find("timeSignatureWheel")->property("currentIndex").toInt(), 11);
         QCOMPARE(screen.find("subdivisionWheel")->property("currentIndex").toInt(), 2);
 
-        screen.editors.toggleSwing(true);
-        screen.editors.cycleAccent(1);
+        screen.meter.toggleSwing(true);
+        screen.meter.cycleAccent(1);
         QTRY_COMPARE(screen.find("subdivisionWheel")->property("currentIndex").toInt(), 1);
         QCOMPARE(screen.rig.home.subdivision(), Subdivision::eighth);
         QVERIFY(screen.rig.home.settings().swingEnabled);
-        QVERIFY(!screen.editors.snapBackActive());
+        QVERIFY(!screen.meter.snapBackActive());
         QList<int> changed = customAccents;
         changed[1] = 3;
         QCOMPARE(screen.rig.home.beatLevels(), changed);
@@ -119,7 +128,7 @@ private slots:
             QTest::keyClick(&screen.window, Qt::Key_Escape);
         }
         QTRY_VERIFY(screen.isClosed(sheet));
-        QVERIFY(screen.editors.openEditors().isEmpty());
+        QVERIFY(screen.edits.openEditors().isEmpty());
         // Either way, what the screen shows is in the store at once.
         QVERIFY(!screen.rig.home.savePending());
         QCOMPARE(screen.rig.store.values.getString("subdivision"),
@@ -144,8 +153,8 @@ private slots:
         Screen screen(QStringLiteral("metronome/MeterPicker.qml"));
         QObject* sheet = screen.openView();
         QVERIFY(sheet);
-        screen.editors.toggleSwing(true);
-        QCOMPARE(screen.editors.swing(), 2.0 / 3.0);
+        screen.meter.toggleSwing(true);
+        QCOMPARE(screen.meter.swing(), 2.0 / 3.0);
 
         auto* slider = qobject_cast<QQuickItem*>(screen.find("swingSlider"));
         auto* handle = qvariant_cast<QQuickItem*>(slider->property("handle"));
@@ -156,10 +165,10 @@ private slots:
                 QPointF(left + (value - 0.5) / 0.25 * travel, slider->height() / 2));
         };
         QTest::mouseClick(&screen.window, Qt::LeftButton, {}, handleCentreAt(pressedAt).toPoint());
-        QVERIFY(std::abs(screen.editors.swing() - swing) < 0.004);
-        QCOMPARE(slider->property("value").toDouble(), screen.editors.swing());
+        QVERIFY(std::abs(screen.meter.swing() - swing) < 0.004);
+        QCOMPARE(slider->property("value").toDouble(), screen.meter.swing());
         const QPointF centre = handle->mapToScene(QPointF(handle->width() / 2, 0));
-        QVERIFY2(std::abs(centre.x() - handleCentreAt(screen.editors.swing()).x()) < 0.5,
+        QVERIFY2(std::abs(centre.x() - handleCentreAt(screen.meter.swing()).x()) < 0.5,
                  qPrintable(QString::number(centre.x())));
     }
 
@@ -186,9 +195,9 @@ private slots:
         QObject* popup = screen.find(menu.toLatin1());
         QVERIFY(popup);
         QTRY_VERIFY(screen.isOpen(popup));
-        screen.editors.setMasterVolume(0.25);
-        screen.editors.savePreset(false, 0);
-        screen.editors.setTimbre(Editors::SubVoice, 4);
+        screen.volume.setMasterVolume(0.25);
+        screen.presets.savePreset(false, 0);
+        screen.volume.setTimbre(VolumePanelState::SubVoice, 4);
         QTest::keyClick(&screen.window, Qt::Key_Escape);
         QTRY_VERIFY(screen.isClosed(popup));
         QVERIFY(screen.rig.home.settings() == before);
@@ -196,7 +205,7 @@ private slots:
 
         QMetaObject::invokeMethod(popup, "open");
         QTRY_VERIFY(screen.isOpen(popup));
-        screen.editors.setMasterVolume(0.25);
+        screen.volume.setMasterVolume(0.25);
         QMetaObject::invokeMethod(popup, "close");
         QTRY_VERIFY(screen.isClosed(popup));
         QCOMPARE(screen.rig.home.masterVolume(), 0.25);
@@ -213,9 +222,9 @@ private slots:
         const auto iconName = [&] {
             return screen.find("volumeIcon")->property("name").toString();
         };
-        screen.editors.setMasterVolume(0.001);
+        screen.volume.setMasterVolume(0.001);
         QCOMPARE(iconName(), QStringLiteral("speakerMuted"));
-        screen.editors.setMasterVolume(0.002);
+        screen.volume.setMasterVolume(0.002);
         QCOMPARE(iconName(), QStringLiteral("speaker"));
 
         // Presets follows the selected tab.

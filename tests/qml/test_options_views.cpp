@@ -1,7 +1,10 @@
 // The options drawer and the user guide in the real (offscreen) main window over the home
 // state on virtual time: the drawer's rows in order, its switches following the state, the
 // ways of closing it, and keys that stay on the guide instead of reaching the home screen.
-#include "home/editors.h"
+#include "home/edit_transactions.h"
+#include "home/meter_picker.h"
+#include "home/preset_panel.h"
+#include "home/volume_panel.h"
 #include "home/help_page.h"
 #include "home/home_rig.h"
 #include "home/options_drawer.h"
@@ -164,10 +167,10 @@ private slots:
         QVERIFY(w.window);
         QVERIFY(QTest::qWaitForWindowExposed(w.window));
         QVERIFY(w.openDrawer());
-        Editors* editors = w.rig.home.editors();
-        editors->setTimbre(Editors::AccentVoice, 3);
-        editors->setTimbre(Editors::NormalVoice, 1);
-        editors->setTimbre(Editors::SubVoice, 2);
+        VolumePanelState* volume = w.rig.home.volume();
+        volume->setTimbre(VolumePanelState::AccentVoice, 3);
+        volume->setTimbre(VolumePanelState::NormalVoice, 1);
+        volume->setTimbre(VolumePanelState::SubVoice, 2);
         const auto shown = [&w] {
             QStringList texts;
             for (QQuickItem* i : w.descendants(w.inDrawer("timbreSelectors")))
@@ -175,10 +178,10 @@ private slots:
                     texts << i->property("displayText").toString();
             return texts;
         };
-        const auto stored = [editors](QList<int> indices) {
+        const auto stored = [volume](QList<int> indices) {
             QStringList texts;
             for (int i : indices)
-                texts << qtTrId(qPrintable(editors->timbreKeys()[i]));
+                texts << qtTrId(qPrintable(volume->timbreKeys()[i]));
             return texts;
         };
         QCOMPARE(shown(), stored({3, 1, 2}));
@@ -222,7 +225,7 @@ private slots:
         QCOMPARE(w.rig.home.flashEnabled(), kept);
         QCOMPARE(w.rig.store.values.getBool("flashEnabled").value_or(false), kept);
         QVERIFY(!w.rig.home.savePending());
-        QVERIFY(w.rig.home.editors()->openEditors().isEmpty());
+        QVERIFY(w.rig.home.edits()->openEditors().isEmpty());
 
         QCOMPARE(w.rig.home.help()->pageOpen(), how == "guide");
         if (how == "guide") {

@@ -3,7 +3,10 @@
 // no text is cut or wider than its box or its surface, no surface leans on the style's shader
 // effects or ripples (the software renderer draws neither), and what a modal surface lays
 // over the window is the app's own dim.
-#include "home/editors.h"
+#include "home/edit_transactions.h"
+#include "home/meter_picker.h"
+#include "home/preset_panel.h"
+#include "home/volume_panel.h"
 #include "home/home_rig.h"
 #include "home/practice_session.h"
 #include "home/user_questions.h"
@@ -99,7 +102,7 @@ struct Screen {
     QQuickWindow* window = nullptr;
 
     explicit Screen(const QString& language) : locale(rig.store, {language}) {
-        rig.home.editors()->retranslate();
+        rig.home.retranslate();
         main = showMainWindow(engine, rig.home, host, &locale);
         window = qobject_cast<QQuickWindow*>(main.get());
     }

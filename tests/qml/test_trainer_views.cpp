@@ -1,7 +1,10 @@
 // The trainer's views in a real (offscreen) window over the home state on virtual time: the
 // range picker's wheels, fields and ways of closing, the settings summary, the running
 // trainer's lines, and the temporary tab switch.
-#include "home/editors.h"
+#include "home/edit_transactions.h"
+#include "home/meter_picker.h"
+#include "home/preset_panel.h"
+#include "home/volume_panel.h"
 #include "home/home_rig.h"
 #include "home/practice_setup.h"
 #include "home/user_questions.h"
@@ -60,7 +63,7 @@ struct Screen {
         view.reset(component.createWithInitialProperties(
             {{QStringLiteral("home"), QVariant::fromValue(&rig.home)},
              {QStringLiteral("setup"), QVariant::fromValue(&setup)},
-             {QStringLiteral("editors"), QVariant::fromValue(rig.home.editors())}}));
+             {QStringLiteral("edits"), QVariant::fromValue(rig.home.edits())}}));
         if (!view)
             qWarning() << component.errors();
         if (auto* item = qobject_cast<QQuickItem*>(view.get())) {
@@ -249,7 +252,7 @@ private slots:
             return;
         }
         QCOMPARE(closed.count(), 1);
-        QVERIFY(s.rig.home.editors()->openEditors().isEmpty());
+        QVERIFY(s.rig.home.edits()->openEditors().isEmpty());
         // What the screen shows is in the store at once.
         QVERIFY(!s.rig.home.savePending());
         QCOMPARE(s.rig.store.values.getInt("practiceStartBpm").value_or(60), start);
@@ -287,7 +290,8 @@ private slots:
         QFETCH(bool, paused);
         Screen s(QStringLiteral("trainer/ActiveTrainer.qml"), 560, [&](HomeRig& rig) {
             rig.home.trainer()->begin(buildPlan(rig.home.settings()));
-            rig.home.setRunning(true, paused);
+            rig.home.setPlayMode(paused ? HomePageState::PlayMode::trainingPaused
+                                        : HomePageState::PlayMode::training);
         });
         QVERIFY(s.view);
         QTEST(s.text("trainerStatus"), "status");
@@ -299,9 +303,6 @@ private slots:
         QVERIFY(s.item("stopButton")->isEnabled());
         QVERIFY(!s.item("trainerDial")->property("warning").toBool());
         QVERIFY(!s.item("trainerDial")->property("interactive").toBool());
-        QCOMPARE(s.view->property("sustain").toBool(), false);
-        // The phase's names are lower case, which QML finds only through the enum's name.
-        QCOMPARE(s.view->property("sustainPhase").toInt(), int(TrainerRun::Phase::sustain));
     }
 
     // The dial takes the width less 16 px within 240..316; from 290 on the number is larger.

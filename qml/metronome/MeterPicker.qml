@@ -6,25 +6,16 @@ import Pulvano.Widgets
 
 // The meter picker: swing, accents, time signature and subdivision, heard as they change.
 // OK and Enter keep the changes; Esc, a tap outside and any other close undo them.
-BottomSheet {
+OkSheet {
     id: sheet
 
-    required property Editors editors
-    property Item returnFocusTo: null
-    property bool confirmed: false
     readonly property real dotSize: width < 360 ? 34 : 40
 
     objectName: "meterPicker"
+    transaction: "meter"
     height: parent ? parent.height : Theme.windowHeight
 
-    function confirm() {
-        confirmed = true
-        close()
-    }
-
-    onAboutToShow: {
-        confirmed = false
-        editors.beginEdit("meter", false)
+    onOpening: {
         tsWheel.jumpTo(editors.timeSignatureIndex)
         subWheel.jumpTo(editors.subdivisionIndex)
     }
@@ -32,14 +23,6 @@ BottomSheet {
     onOpened: {
         tsWheel.jumpTo(editors.timeSignatureIndex)
         subWheel.jumpTo(editors.subdivisionIndex)
-    }
-    onClosed: {
-        if (confirmed)
-            editors.keepEdit("meter")
-        else
-            editors.cancelEdit("meter")
-        if (returnFocusTo)
-            returnFocusTo.forceActiveFocus()
     }
 
     Connections {
@@ -56,11 +39,7 @@ BottomSheet {
     }
 
     contentItem: ModalKeyboardScope {
-        // Restored at once, not after the closing animation.
-        onEscape: () => {
-            sheet.editors.cancelEdit("meter")
-            sheet.close()
-        }
+        onEscape: () => sheet.cancel()
         onEnter: () => sheet.confirm()
 
         Column {

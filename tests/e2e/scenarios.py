@@ -65,15 +65,16 @@ def window_pixels(session, window):
 
 def still_picture(session, window, path, differs_from=None, timeout=5.0):
     """Looks at the window until it shows the same twice in a row (and not what differs_from,
-    a picture of the window before an action, showed): the window has changed and settled.
-    Returns the settled picture, kept at path."""
+    a picture or the pixels of the window before an action, showed): the window has changed
+    and settled. Returns the settled picture, kept at path."""
     previous = [None]
+    before = getattr(differs_from, "data", differs_from)
 
     def still():
         shown = window_pixels(session, window)
         same = shown == previous[0]
         previous[0] = shown
-        return same and (differs_from is None or shown != differs_from.data)
+        return same and shown != before
 
     poll(still, timeout, interval=0.05, what=f"{os.path.basename(path)} to settle")
     return pixels.Picture(session.screenshot(window, path))
@@ -674,8 +675,10 @@ def scenario_trainer(args):
         window = session.wait_for_window(app)
         app.wait_for_log(r"first frame after \d+ ms")
         session.activate(window)
+        metronome = window_pixels(session, window)
         then_logged(app, r"tab 1 accepted", lambda: click(session, window, TRAINER_TAB))
-        session.screenshot(window, os.path.join(args.artifacts, "trainer_settings.png"))
+        still_picture(session, window, os.path.join(args.artifacts, "trainer_settings.png"),
+                      metronome)
         session.keys("space")  # Space on the trainer tab starts training
         app.wait_for_log(r"stages started at")
         length = sum(m * samples_per_measure(4, b) for b, m in stages) + sum(

@@ -260,7 +260,7 @@ def read_wave(path, first=0, header_only=False):
     import array
     import struct
     with open(path, "rb") as f:
-        data = f.read(4096) if header_only else f.read()
+        data = f.read(4096)  # the header, up to the start of the data
         length = f.seek(0, os.SEEK_END)
     check(data[:4] == b"RIFF" and data[8:12] == b"WAVE", f"{path} is not a WAV file")
     pos, fmt, samples = 12, None, None
@@ -283,7 +283,9 @@ def read_wave(path, first=0, header_only=False):
     check(rate == RATE, f"the output runs at {rate} Hz, expected {RATE}")
     if header_only:
         return range(max(0, length - start) // (channels * bits // 8) - first)
-    samples = samples[first * channels * bits // 8:]
+    with open(path, "rb") as f:
+        f.seek(start + first * channels * bits // 8)
+        samples = f.read()
     if code == 3 and bits == 32:
         values = array.array("f")
         scale = 1.0

@@ -8,33 +8,17 @@ import Pulvano.Widgets
 // The user guide: what every control does, section by section, the maker's site and the
 // invitation code. It fills its parent and covers the home screen: pointer input and keys
 // stop here. Esc and the back arrow close it.
-FocusScope {
+PageShell {
     id: page
 
     required property HelpPageState help
 
     objectName: "helpPage"
-    focus: true
-
-    // Keys the page does not use end here: the home screen behind it never sees them.
-    Keys.onPressed: event => event.accepted = true
-    Keys.onReleased: event => event.accepted = true
 
     // A code that does not match empties the field; a match closes the page.
     function submit() {
         if (!page.help.submitCode(codeField.text))
             codeField.clear()
-    }
-
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.surface
-    }
-    // Presses and wheel turns that miss a control end here as well.
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
-        onWheel: wheel => wheel.accepted = true
     }
 
     component Bullet: Item {

@@ -6,26 +6,17 @@ import Pulvano.Widgets
 
 // The meter picker: swing, accents, time signature and subdivision, heard as they change.
 // OK and Enter keep the changes; Esc, a tap outside and any other close undo them.
-BottomSheet {
+OkSheet {
     id: sheet
 
-    required property EditTransactions edits
     required property MeterPickerState meter
-    property Item returnFocusTo: null
-    property bool confirmed: false
     readonly property real dotSize: width < 360 ? 34 : 40
 
     objectName: "meterPicker"
+    transaction: "meter"
     height: parent ? parent.height : Theme.windowHeight
 
-    function confirm() {
-        confirmed = true
-        close()
-    }
-
-    onAboutToShow: {
-        confirmed = false
-        edits.beginEdit("meter", false)
+    onOpening: {
         tsWheel.jumpTo(meter.timeSignatureIndex)
         subWheel.jumpTo(meter.subdivisionIndex)
     }
@@ -33,14 +24,6 @@ BottomSheet {
     onOpened: {
         tsWheel.jumpTo(meter.timeSignatureIndex)
         subWheel.jumpTo(meter.subdivisionIndex)
-    }
-    onClosed: {
-        if (confirmed)
-            edits.keepEdit("meter")
-        else
-            edits.cancelEdit("meter")
-        if (returnFocusTo)
-            returnFocusTo.forceActiveFocus()
     }
 
     Connections {
@@ -57,11 +40,7 @@ BottomSheet {
     }
 
     contentItem: ModalKeyboardScope {
-        // Restored at once, not after the closing animation.
-        onEscape: () => {
-            sheet.edits.cancelEdit("meter")
-            sheet.close()
-        }
+        onEscape: () => sheet.cancel()
         onEnter: () => sheet.confirm()
 
         Column {

@@ -17,22 +17,13 @@ TabWrapper {
         width: tab.availableWidth
         height: tab.dialSize
 
-        LedDial {
+        HomeDial {
             anchors.centerIn: parent
             size: tab.dialSize
-            value: tab.home.bpm
-            min: tab.home.minBpm
-            max: tab.home.maxBpm
-            beatsPerMeasure: tab.home.beats
-            currentBeat: tab.transport.currentBeat
-            beatLevels: tab.home.beatLevels
+            home: tab.home
             warning: tab.transport.countingIn
             enabled: tab.inputEnabled
             interactive: true
-            accentColor: Theme.accent
-            playLevel: tab.home.playing ? 1.0 : 0.0
-            flashLevel: tab.transport.flashLevel
-            playSeconds: tab.transport.playSeconds
             onValueRequested: value => tab.transport.setBpm(value)
 
             DialCenter {

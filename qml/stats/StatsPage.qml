@@ -6,27 +6,11 @@ import Pulvano.Widgets
 // The statistics page: the practice log by year, month or week, with its three figures and
 // the chart. It fills its parent and covers the home screen: pointer input and keys stop
 // here. Esc and the close button ask the opener to close it through closeRequested().
-FocusScope {
+PageShell {
     id: page
 
     required property StatsPageState stats
     signal closeRequested()
-
-    focus: true
-
-    // Keys the scope below does not take must not reach the home screen's shortcuts.
-    Keys.onPressed: event => event.accepted = true
-
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.surface
-    }
-
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
-        onWheel: wheel => wheel.accepted = true
-    }
 
     ModalKeyboardScope {
         id: scope

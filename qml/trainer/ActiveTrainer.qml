@@ -42,24 +42,15 @@ Column {
         width: view.width
         height: view.dialSize
 
-        LedDial {
+        HomeDial {
             objectName: "trainerDial"
             anchors.centerIn: parent
             size: view.dialSize
-            value: view.home.bpm
-            min: view.home.minBpm
-            max: view.home.maxBpm
-            beatsPerMeasure: view.home.beats
-            currentBeat: view.transport.currentBeat
-            beatLevels: view.home.beatLevels
+            home: view.home
             warning: view.banner || view.trainer.lastMeasure
             enabled: true
             interactive: false
             progress: view.trainer.progress
-            accentColor: Theme.accent
-            playLevel: view.home.playing ? 1.0 : 0.0
-            flashLevel: view.transport.flashLevel
-            playSeconds: view.transport.playSeconds
 
             TrainerDialCenter {
                 bpm: view.home.bpm

@@ -6,40 +6,18 @@ import Pulvano.Widgets
 // The start and target tempo on two wheels and two number fields, heard in the summary
 // behind the sheet as they change. OK, Enter and Enter in a field keep the range; Esc, a
 // tap outside the sheet and any other close put back the settings from before it opened.
-BottomSheet {
+OkSheet {
     id: sheet
 
     required property PracticeSetup setup
-    required property EditTransactions edits
-    property Item returnFocusTo: null
-    property bool confirmed: false
-    // Set once the sheet starts to close: nothing may apply or confirm after that.
-    property bool closing: false
     readonly property int lowest: setup.minBpm
     readonly property int highest: setup.maxBpm
 
     objectName: "rangePicker"
+    transaction: "practiceRange"
     // Spelled out: a sheet laid out before its content would keep a smaller height.
     height: scope.implicitHeight + topPadding + bottomPadding
 
-    // The one way to close as confirmed: what a focused field holds is applied first. The
-    // field's Enter also reaches the sheet's Enter; the second arrival does nothing.
-    function submit() {
-        if (closing)
-            return
-        applyFocusedField()
-        confirmed = true
-        closing = true
-        close()
-    }
-    function cancel() {
-        if (closing)
-            return
-        // Restored at once, not after the closing animation.
-        closing = true
-        edits.cancelEdit("practiceRange")
-        close()
-    }
     function focusedField() {
         return startField.activeFocus ? startField : endField.activeFocus ? endField : null
     }
@@ -78,26 +56,17 @@ BottomSheet {
         sync()
     }
 
-    onAboutToShow: {
-        confirmed = false
-        closing = false
+    onOpening: {
         // A field focused when the sheet last closed would take the focus again.
         startField.focus = false
         endField.focus = false
-        edits.beginEdit("practiceRange", false)
         sync()
     }
-    onAboutToHide: closing = true
+    // What a focused field holds is applied before the range is kept. The field's Enter also
+    // reaches the sheet's Enter; the second arrival does nothing.
+    onConfirming: applyFocusedField()
     // The wheels are laid out only once the sheet has its size; place them again then.
     onOpened: sync()
-    onClosed: {
-        if (confirmed)
-            edits.keepEdit("practiceRange")
-        else
-            edits.cancelEdit("practiceRange")
-        if (returnFocusTo)
-            returnFocusTo.forceActiveFocus()
-    }
 
     Connections {
         target: sheet.setup
@@ -109,7 +78,7 @@ BottomSheet {
         id: scope
         implicitHeight: content.implicitHeight
         onEscape: () => sheet.cancel()
-        onEnter: () => sheet.submit()
+        onEnter: () => sheet.confirm()
 
         Column {
             id: content
@@ -143,7 +112,7 @@ BottomSheet {
                     maximumLength: 3
                     inputMethodHints: Qt.ImhDigitsOnly
                     validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
-                    onAccepted: sheet.submit()
+                    onAccepted: sheet.confirm()
                 }
                 Item {
                     width: content.width / 2
@@ -194,7 +163,7 @@ BottomSheet {
             OkButton {
                 objectName: "rangeOk"
                 anchors.horizontalCenter: parent.horizontalCenter
-                onClicked: sheet.submit()
+                onClicked: sheet.confirm()
             }
         }
 

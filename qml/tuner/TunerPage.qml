@@ -8,28 +8,12 @@ import Pulvano.Widgets
 // headstock whose pegs play their string's reference tone. The close button keeps the
 // selection; Esc puts back the one the page opened with. Whoever opens the page removes it
 // when the state reports `closed`.
-FocusScope {
+PageShell {
     id: page
 
     required property TunerPageState tuner
 
     objectName: "tunerPage"
-    focus: true
-
-    // Keys the page does not use end here: the home screen behind it never sees them.
-    Keys.onPressed: event => event.accepted = true
-    Keys.onReleased: event => event.accepted = true
-
-    Rectangle {
-        anchors.fill: parent
-        color: Theme.surface
-    }
-    // Presses and wheel turns that miss a control end here as well.
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.AllButtons
-        onWheel: wheel => wheel.accepted = true
-    }
 
     ModalKeyboardScope {
         anchors.fill: parent

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <limits>
 #include <utility>
 
 Q_LOGGING_CATEGORY(lcAudio, "pulvano.audio", QtWarningMsg)
@@ -19,40 +17,17 @@ const QString invalidTunerVoice =
 const QString unableToStart = QStringLiteral("Unable to start metronome audio");
 } // namespace
 
-TimelinePart TimelinePart::loop(const MeasureSound& sound) {
-    return of(ClickSynth::buildMeasureWav(sound), sound.bpm, sound.beats, 0);
-}
-
-TimelinePart TimelinePart::countIn(int beats, int bpm) {
-    return of(ClickSynth::buildCountInWav(beats, bpm), bpm, beats, 1);
-}
-
-TimelinePart TimelinePart::of(QByteArray wav, int bpm, int beats, int repeats) {
-    TimelinePart part;
-    part.wav = std::move(wav);
-    part.bpm = bpm;
-    part.beats = beats;
-    part.repeats = repeats;
-    return part;
-}
-
-TimelinePart TimelinePart::loopLater(const MeasureSound& sound) {
-    TimelinePart part = of({}, sound.bpm, sound.beats, 0);
-    part.render = [sound] { return ClickSynth::buildMeasureWav(sound); };
-    return part;
-}
-
-TimelinePart TimelinePart::countInLater(int beats, int bpm) {
-    TimelinePart part = of({}, bpm, beats, 1);
-    part.render = [beats, bpm] { return ClickSynth::buildCountInWav(beats, bpm); };
-    return part;
-}
-
 MetronomeEngine::MetronomeEngine(AudioDevice& audio, const Clock& clock, Scheduler& scheduler)
-    : audio_(&audio), silent_(audio),
-      scheduler_(scheduler), main_{"measure_", 2, true, true, invalidVoice, true, {}, {}, 0},
-      effect_{"effect_", 1, false, false, {}, false, {}, {}, 0},
-      tuner_{"tuner_", 1, true, false, invalidTunerVoice, false, {}, {}, 0}, streamClock_(clock) {}
+    : audio_(&audio), silent_(audio), scheduler_(scheduler), main_{.soundPrefix = "measure_",
+                                                                   .attempts = 2,
+                                                                   .checkValid = true,
+                                                                   .protect = true,
+                                                                   .invalidHandle = invalidVoice,
+                                                                   .streams = true},
+      effect_{.soundPrefix = "effect_"}, tuner_{.soundPrefix = "tuner_",
+                                                .checkValid = true,
+                                                .invalidHandle = invalidTunerVoice},
+      streamClock_(clock) {}
 
 MetronomeEngine::~MetronomeEngine() {
     life_.retire();
@@ -94,6 +69,9 @@ Completion MetronomeEngine::init() {
     return result;
 }
 
+// The request queue: every operation runs from the event loop, one after the other, and a
+// failed one never blocks those behind it.
+
 Completion MetronomeEngine::enqueue(std::function<Completion()> operation) {
     Completion done;
     queue_.push_back({std::move(operation), done});
@@ -127,6 +105,9 @@ Completion MetronomeEngine::sleep(Millis delay) {
     retryTimer_ = scheduler_.singleShot(delay, [woken]() mutable { woken.finish(); });
     return woken;
 }
+
+// A voice's lifecycle: its sounds load, it plays (with a retry on the main voice), and it is
+// released, each step giving up once a newer request on the voice overtook it.
 
 Async MetronomeEngine::loadParts(Voice& voice, Timeline timeline, int g,
                                  std::shared_ptr<std::vector<int>> sounds) {
@@ -198,12 +179,8 @@ Async MetronomeEngine::playOn(Voice& voice, Timeline timeline, int g) {
         lastError = error.isEmpty() ? voice.invalidHandle : error;
         if (handle >= 0)
             audio_->stop(handle);
-        if (voice.streams) {
-            pumpTimer_.reset();
-            plan_.clear();
-            origins_.clear();
-            queuedUntil_ = 0;
-        }
+        if (voice.streams)
+            dropStreamPlan();
         for (int sound : *sounds) {
             const Completion released = audio_->releaseSound(sound);
             co_await released;
@@ -214,13 +191,40 @@ Async MetronomeEngine::playOn(Voice& voice, Timeline timeline, int g) {
     throw Error(lastError.isEmpty() ? unableToStart : lastError);
 }
 
+Async MetronomeEngine::release(Voice& voice) {
+    // The handles leave the voice at once; the device outlives the engine, so the release
+    // finishes even if the engine goes away while the stop is under way.
+    const auto handle = std::exchange(voice.handle, std::nullopt);
+    const auto sounds = std::exchange(voice.sounds, {});
+    if (voice.streams) {
+        dropStreamPlan();
+        expectPlaying_ = false;
+        streamClock_.stop();
+        streamClock_.reset();
+        if (handle)
+            qCDebug(lcAudio) << "main stream stopped at"
+                             << QDeadlineTimer::current().deadlineNSecs() / 1000 << "us";
+    }
+    AudioDevice& audio = *audio_;
+    if (handle) {
+        const Completion stopped = audio.stop(*handle);
+        co_await stopped;
+    }
+    for (int sound : sounds) {
+        const Completion released = audio.releaseSound(sound);
+        co_await released;
+    }
+}
+
+// The main stream: the plan says what to copy onto it when; the pump copies it, a chunk at a
+// time, and the heard position follows the device.
+
 int MetronomeEngine::startStream(const Timeline& timeline, const std::vector<int>& sounds) {
     const int handle = audio_->openStream();
     if (handle < 0)
         return handle;
     main_.handle = handle; // the pump feeds the voice's handle
     plan_.clear();
-    origins_.clear();
     queuedUntil_ = 0;
     placeFrom(0, 0, timeline, sounds);
     streamClock_.reset();
@@ -230,7 +234,7 @@ int MetronomeEngine::startStream(const Timeline& timeline, const std::vector<int
     qCDebug(lcAudio) << "main stream started at" << QDeadlineTimer::current().deadlineNSecs() / 1000
                      << "us";
     expectPlaying_ = true;
-    seen_ = {};
+    heard_.reset();
     pump();
     if (const auto position = audio_->streamPosition(handle))
         qCDebug(lcAudio) << "output latency" << position->latencyMicros << "us";
@@ -239,152 +243,21 @@ int MetronomeEngine::startStream(const Timeline& timeline, const std::vector<int
     return handle;
 }
 
-qint64 MetronomeEngine::Placed::end() const {
-    const qint64 planned =
-        repeats > 0 ? start + frames * repeats : std::numeric_limits<qint64>::max();
-    return std::min(planned, until);
-}
-
 void MetronomeEngine::placeFrom(qint64 start, qint64 cut, const Timeline& timeline,
                                 const std::vector<int>& sounds) {
-    // What was planned from `cut` on gives way; its sounds are freed.
-    for (auto it = plan_.begin(); it != plan_.end();) {
-        if (it->from >= cut) {
-            std::erase(main_.sounds, it->sound);
-            audio_->releaseSound(it->sound);
-            it = plan_.erase(it);
-        } else {
-            it->until = std::min(it->until, cut);
-            ++it;
-        }
-    }
-    while (!origins_.empty() && origins_.back().frame >= cut)
-        origins_.pop_back();
-    qint64 at = start;
-    for (size_t i = 0; i < timeline.size() && i < sounds.size(); ++i) {
-        const TimelinePart& part = timeline[i];
-        const qint64 frames = ClickSynth::wavFrames(part.wav);
-        const qint64 measure =
-            part.bpm > 0
-                ? std::min<qint64>(ClickSynth::samplesPerMeasure(part.beats, part.bpm), frames)
-                : frames;
-        // An empty sound is placed as played once, so that nothing loops on nothing.
-        const Placed placed{sounds[i],
-                            part.wav,
-                            at,
-                            frames,
-                            std::max<qint64>(measure, 1),
-                            part.bpm,
-                            part.beats,
-                            frames == 0 ? 1 : part.repeats,
-                            std::numeric_limits<qint64>::max(),
-                            part.tag,
-                            std::max(at, cut)};
-        if (placed.end() <= cut) {
-            // Wholly skipped: the later start landed beyond it.
-            std::erase(main_.sounds, placed.sound);
-            audio_->releaseSound(placed.sound);
-        } else {
-            plan_.push_back(placed);
-            // The display counts from the part's own start, also where it is entered late,
-            // so its beats keep their places.
-            const Origin origin{at, part.bpm, part.beats, part.tag};
-            const auto later =
-                std::upper_bound(origins_.begin(), origins_.end(), at,
-                                 [](qint64 frame, const Origin& o) { return frame < o.frame; });
-            origins_.insert(later, origin);
-        }
-        if (part.repeats == 0)
-            break; // nothing after a loop is ever reached
-        at += frames * placed.repeats;
-    }
+    for (int sound : plan_.placeFrom(start, cut, timeline, sounds))
+        releaseMainSound(sound);
 }
 
-std::optional<qint64> MetronomeEngine::anchorFrame(const Anchor& anchor) const {
-    if (anchor.fromEnd) {
-        for (const Placed& p : plan_)
-            if (p.tag == anchor.tag && p.repeats > 0)
-                return std::min(p.start + p.frames * p.repeats, p.until) + anchor.offsetFrames;
-        return std::nullopt;
-    }
-    for (const Origin& o : origins_)
-        if (o.tag == anchor.tag)
-            return o.frame + anchor.offsetFrames;
-    return std::nullopt;
+void MetronomeEngine::dropStreamPlan() {
+    pumpTimer_.reset();
+    plan_.clear();
+    queuedUntil_ = 0;
 }
 
-qint64 MetronomeEngine::gridStartFrom(const Timeline& timeline, qint64 start, qint64 frame,
-                                      bool beats) {
-    qint64 at = start;
-    for (const TimelinePart& part : timeline) {
-        const qint64 frames = ClickSynth::wavFrames(part.wav);
-        if (frames == 0)
-            continue;
-        const qint64 length =
-            part.repeats == 0 ? std::numeric_limits<qint64>::max() / 2 : frames * part.repeats;
-        if (frame <= at)
-            return at;
-        if (frame < at + length) {
-            const qint64 intoRepeat = (frame - at) % frames;
-            const qint64 repeatStart = frame - intoRepeat;
-            const qint64 measure =
-                part.bpm > 0
-                    ? std::min<qint64>(ClickSynth::samplesPerMeasure(part.beats, part.bpm), frames)
-                    : frames;
-            const qint64 measureStart = intoRepeat / measure * measure;
-            if (beats && part.bpm > 0) {
-                for (int beat = 0; beat < part.beats; ++beat) {
-                    const qint64 b =
-                        measureStart + ClickSynth::clickOffset(beat, 0, 1, part.bpm, 0.5);
-                    if (b >= intoRepeat && b < frames)
-                        return repeatStart + b;
-                }
-            }
-            const qint64 next = intoRepeat == measureStart ? measureStart : measureStart + measure;
-            return repeatStart + std::min(next, frames);
-        }
-        if (part.repeats == 0)
-            break;
-        at += length;
-    }
-    return std::max(frame, at);
-}
-
-qint64 MetronomeEngine::timelineEnd(const Timeline& timeline, qint64 start) {
-    qint64 at = start;
-    for (const TimelinePart& part : timeline) {
-        if (part.repeats == 0)
-            return std::numeric_limits<qint64>::max();
-        at += ClickSynth::wavFrames(part.wav) * part.repeats;
-    }
-    return at;
-}
-
-qint64 MetronomeEngine::gridPointFrom(qint64 frame) const {
-    for (const Placed& p : plan_) {
-        if (frame < p.from)
-            return p.from;
-        if (frame >= p.end())
-            continue;
-        const qint64 intoRepeat = (frame - p.start) % p.frames;
-        const qint64 repeatStart = frame - intoRepeat;
-        const qint64 measure = intoRepeat / p.measureFrames;
-        const qint64 into = intoRepeat - measure * p.measureFrames;
-        qint64 next = std::min((measure + 1) * p.measureFrames, p.frames);
-        if (p.bpm > 0) {
-            for (int beat = 0; beat < p.beats; ++beat) {
-                const qint64 at = ClickSynth::clickOffset(beat, 0, 1, p.bpm, 0.5);
-                if (at >= into) {
-                    next = std::min(next, measure * p.measureFrames + at);
-                    break;
-                }
-            }
-        } else {
-            next = into == 0 ? 0 : p.frames;
-        }
-        return std::min(repeatStart + next, p.end());
-    }
-    return frame;
+void MetronomeEngine::releaseMainSound(int sound) {
+    std::erase(main_.sounds, sound);
+    audio_->releaseSound(sound);
 }
 
 bool MetronomeEngine::streamOpen() const {
@@ -392,7 +265,7 @@ bool MetronomeEngine::streamOpen() const {
 }
 
 bool MetronomeEngine::streamAlive() const {
-    return main_.handle && pumpTimer_ && !plan_.empty() && queuedUntil_ < plan_.back().end();
+    return streamOpen() && plan_.plannedPast(queuedUntil_);
 }
 
 void MetronomeEngine::pump() {
@@ -402,111 +275,60 @@ void MetronomeEngine::pump() {
     audio_->takeProcessed(voice);
     heardFromDevice(); // one more look at the device's moves between displayed frames
     const auto position = audio_->streamPosition(voice);
-    const qint64 played = position
-                              ? position->playedFrames
-                              : streamClock_.elapsedMicros() * ClickSynth::sampleRate / 1'000'000;
+    const qint64 played = playedFrames(streamClock_.elapsedMicros(), position);
     if (position && !position->running && expectPlaying_ && queuedUntil_ > 0) {
         // The UI thread stalled for longer than the look-ahead. Queueing again restarts the
         // stream where the timeline left off; the display follows the device's position.
         qCDebug(lcAudio) << "Main stream ran dry at frame" << played << "; restarting";
     }
     while (queuedUntil_ < played + lookAheadFrames) {
-        const auto part = std::find_if(plan_.begin(), plan_.end(), [this](const Placed& p) {
-            return queuedUntil_ >= p.from && queuedUntil_ < p.end();
-        });
-        if (part == plan_.end())
+        const auto chunk = plan_.chunkAt(queuedUntil_, chunkFrames);
+        if (!chunk)
             break;
-        const qint64 into = (queuedUntil_ - part->start) % part->frames;
-        const qint64 count =
-            std::min({chunkFrames, part->frames - into, part->end() - queuedUntil_});
-        if (!audio_->queue(voice, part->sound, into, count)) {
+        if (!audio_->queue(voice, chunk->sound, chunk->offset, chunk->frames)) {
             qCWarning(lcAudio) << "The audio engine refused part of the main sound";
             break;
         }
-        queuedUntil_ += count;
+        queuedUntil_ += chunk->frames;
     }
     // Origins before the one heard now are of no more use.
-    const qint64 heardFrame = heardFromDevice() * ClickSynth::sampleRate / 1'000'000;
-    while (origins_.size() > 1 && origins_[1].frame <= heardFrame)
-        origins_.erase(origins_.begin());
+    plan_.forgetOriginsBefore(heardFromDevice() * ClickSynth::sampleRate / 1'000'000);
     // Parts wholly queued are copies on the device now; their sounds can go.
-    while (plan_.size() > 1 && plan_.front().end() <= queuedUntil_) {
-        std::erase(main_.sounds, plan_.front().sound);
-        audio_->releaseSound(plan_.front().sound);
-        plan_.erase(plan_.begin());
-    }
-    const bool more = !plan_.empty() && queuedUntil_ < plan_.back().end();
-    expectPlaying_ = more || (position ? position->running : played < queuedUntil_);
+    for (int sound : plan_.forgetQueued(queuedUntil_))
+        releaseMainSound(sound);
+    expectPlaying_ =
+        plan_.plannedPast(queuedUntil_) || (position ? position->running : played < queuedUntil_);
     if (!expectPlaying_)
         pumpTimer_.reset(); // a sound played once has ended; the voice stays until replaced
 }
 
 qint64 MetronomeEngine::heardFromDevice() const {
-    const qint64 now = streamClock_.elapsedMicros();
-    const auto position = audio_->streamPosition(*main_.handle);
-    if (!position)
-        return now;
-    const qint64 reported =
-        position->playedFrames * 1'000'000 / ClickSynth::sampleRate - position->latencyMicros;
-    if (seen_.reported != std::numeric_limits<qint64>::min() && reported > seen_.reported)
-        seen_.step = std::min(std::max(seen_.step, reported - seen_.reported), maxStepMicros);
-    seen_.reported = reported;
-    if (!position->running) {
-        seen_.lead = std::numeric_limits<qint64>::min();
-        return reported;
-    }
-    // The device moves its position once per mixing period (23 ms on a usual output),
-    // longer than a displayed frame, while the sound goes on steadily. Every look bounds
-    // how far the sound is ahead of our clock from below; the best bound so far, let go of
-    // by 0.2 ms a second (more than an output's clock drifts from ours), gives the
-    // position between two moves, never behind the report nor more than one move ahead.
-    const qint64 lead = reported - now;
-    seen_.lead = seen_.lead == std::numeric_limits<qint64>::min()
-                     ? lead
-                     : std::max(lead, seen_.lead - (now - seen_.at) / 5000);
-    seen_.at = now;
-    return std::clamp(now + seen_.lead, reported, reported + seen_.step);
+    return heard_.look(streamClock_.elapsedMicros(), audio_->streamPosition(*main_.handle));
 }
-
-namespace {
-qint64 framesToMicros(qint64 frames) {
-    return frames * 1'000'000 / ClickSynth::sampleRate;
-}
-} // namespace
 
 PlayPosition MetronomeEngine::playPosition() const {
-    if (!main_.handle || origins_.empty())
+    if (!main_.handle || !plan_.hasOrigins())
         return {};
-    const qint64 heardMicros = heardFromDevice();
-    // The newest sound counts once it is heard; until then the one still sounding does.
-    auto origin = origins_.begin();
-    for (auto it = origins_.begin(); it != origins_.end(); ++it)
-        if (framesToMicros(it->frame) <= heardMicros)
-            origin = it;
-    PlayPosition result;
-    result.micros = heardMicros - framesToMicros(origin->frame);
-    result.bpm = origin->bpm;
-    result.beats = origin->bpm > 0 ? origin->beats : 0;
-    result.tag = origin->tag;
-    return result;
+    return plan_.positionAt(heardFromDevice());
 }
 
 std::optional<qint64> MetronomeEngine::heardMicrosSince(int tag) const {
     if (!main_.handle || tag == 0)
         return std::nullopt;
-    for (const Origin& o : origins_)
-        if (o.tag == tag)
-            return heardFromDevice() - framesToMicros(o.frame);
+    if (const auto origin = plan_.originMicros(tag))
+        return heardFromDevice() - *origin;
     return std::nullopt;
 }
 
 bool MetronomeEngine::continuesIntoLoop(const QByteArray& wav) const {
-    if (!streamAlive() || plan_.back().repeats != 0)
+    if (!streamAlive() || plan_.last().repeats != 0)
         return false;
-    const Placed& last = plan_.back();
+    const PlacedPart& last = plan_.last();
     const auto sound = std::find(main_.sounds.begin(), main_.sounds.end(), last.sound);
     return sound != main_.sounds.end() && last.wav == wav;
 }
+
+// Requests on the main voice.
 
 Completion MetronomeEngine::start(const MeasureSound& sound) {
     const int g = ++main_.generation;
@@ -516,7 +338,7 @@ Completion MetronomeEngine::start(const MeasureSound& sound) {
 }
 
 Async MetronomeEngine::renderThenPlay(Timeline timeline, int g, bool keepSameLoop,
-                                      std::optional<Anchor> anchor) {
+                                      std::optional<StreamAnchor> anchor) {
     // A request overtaken before or while it renders never plays, so it need not render.
     if (main_.generation != g)
         co_return;
@@ -578,7 +400,7 @@ Completion MetronomeEngine::append(Timeline timeline, int afterTag) {
     if (timeline.empty())
         return Completion::completed();
     return enqueue([this, timeline, g, afterTag] {
-        return renderThenPlay(timeline, g, false, Anchor{afterTag, 0, true}).completion();
+        return renderThenPlay(timeline, g, false, StreamAnchor{afterTag, 0, true}).completion();
     });
 }
 
@@ -587,27 +409,22 @@ Completion MetronomeEngine::replaceAligned(Timeline timeline, int tag, qint64 of
     if (timeline.empty())
         return Completion::completed();
     return enqueue([this, timeline, g, tag, offsetFrames] {
-        return renderThenPlay(timeline, g, false, Anchor{tag, offsetFrames, false}).completion();
+        return renderThenPlay(timeline, g, false, StreamAnchor{tag, offsetFrames, false})
+            .completion();
     });
 }
 
 Async MetronomeEngine::playMain(Timeline timeline, int g, bool keepSameLoop,
-                                std::optional<Anchor> anchor) {
+                                std::optional<StreamAnchor> anchor) {
     const auto ticket = life_.current();
     if (keepSameLoop && timeline.size() == 1 && continuesIntoLoop(timeline.front().wav)) {
         // The loop is already planned right after what sounds now (a count-in): the audio
         // stays as it is, and the display counts from the loop's start.
-        const Placed& loop = plan_.back();
-        if (origins_.empty() || origins_.back().frame < loop.start)
-            origins_.push_back({loop.start, loop.bpm, loop.beats, loop.tag});
+        const PlacedPart& loop = plan_.last();
+        plan_.addOrigin({loop.start, loop.bpm, loop.beats, loop.tag});
         co_return;
     }
-    const auto anchored = [&]() -> std::optional<qint64> {
-        if (!anchor || !streamOpen())
-            return std::nullopt;
-        return anchorFrame(*anchor);
-    };
-    if (streamOpen() && (!anchor || anchored())) {
+    if (streamOpen() && (!anchor || plan_.anchorFrame(*anchor))) {
         auto sounds = std::make_shared<std::vector<int>>();
         const Completion loaded = loadParts(main_, timeline, g, sounds);
         co_await loaded;
@@ -615,36 +432,9 @@ Async MetronomeEngine::playMain(Timeline timeline, int g, bool keepSameLoop,
             throw Error(loaded.error());
         if (!ticket.ownerAlive() || sounds->empty())
             co_return;
-        if (const auto start = anchored()) {
-            // What is queued is committed: an aligned sound takes over at its own first beat
-            // after it, an appended one right where its part ends (or at its first measure
-            // start after that).
-            const qint64 committed = std::max(*start, queuedUntil_);
-            const qint64 cut = gridStartFrom(timeline, *start, committed, !anchor->fromEnd);
-            if (!anchor->fromEnd && cut >= timelineEnd(timeline, *start)) {
-                // Too late: all of it is already committed, so what sounds stays.
-                for (int sound : *sounds)
-                    audio_->releaseSound(sound);
-                co_return;
-            }
-            if (cut != *start)
-                qCDebug(lcAudio) << "Aligned sound enters" << cut - *start << "frames late";
-            placeFrom(*start, cut, timeline, *sounds);
-            main_.sounds.insert(main_.sounds.end(), sounds->begin(), sounds->end());
-            pump();
+        // The stream may have ended while the sounds loaded.
+        if (placeOnOpenStream(timeline, *sounds, anchor))
             co_return;
-        }
-        if (!anchor && streamOpen()) {
-            // What is queued is committed; the new sound takes over at the first beat of the
-            // sounding pulse after it.
-            const qint64 at = gridPointFrom(queuedUntil_);
-            placeFrom(at, at, timeline, *sounds);
-            main_.sounds.insert(main_.sounds.end(), sounds->begin(), sounds->end());
-            pump();
-            co_return;
-        }
-        for (int sound : *sounds)
-            audio_->releaseSound(sound);
     }
     const Completion played = playOn(main_, timeline, g);
     co_await played;
@@ -652,29 +442,44 @@ Async MetronomeEngine::playMain(Timeline timeline, int g, bool keepSameLoop,
         throw Error(played.error());
 }
 
-Async MetronomeEngine::release(Voice& voice) {
-    // The handles leave the voice at once; the device outlives the engine, so the release
-    // finishes even if the engine goes away while the stop is under way.
-    const auto handle = std::exchange(voice.handle, std::nullopt);
-    const auto sounds = std::exchange(voice.sounds, {});
-    if (voice.streams) {
-        pumpTimer_.reset();
-        plan_.clear();
-        origins_.clear();
-        queuedUntil_ = 0;
-        expectPlaying_ = false;
-        streamClock_.stop();
-        streamClock_.reset();
+bool MetronomeEngine::placeOnOpenStream(const Timeline& timeline, const std::vector<int>& sounds,
+                                        const std::optional<StreamAnchor>& anchor) {
+    const auto freeAll = [&] {
+        for (int sound : sounds)
+            audio_->releaseSound(sound);
+    };
+    if (!streamOpen()) {
+        freeAll();
+        return false;
     }
-    AudioDevice& audio = *audio_;
-    if (handle) {
-        const Completion stopped = audio.stop(*handle);
-        co_await stopped;
+    if (!anchor) {
+        // What is queued is committed; the new sound takes over at the first beat of the
+        // sounding pulse after it.
+        const qint64 at = plan_.gridPointFrom(queuedUntil_);
+        placeFrom(at, at, timeline, sounds);
+    } else {
+        const auto start = plan_.anchorFrame(*anchor);
+        if (!start) {
+            freeAll();
+            return false;
+        }
+        // What is queued is committed: an aligned sound takes over at its own first beat
+        // after it, an appended one right where its part ends (or at its first measure
+        // start after that).
+        const qint64 committed = std::max(*start, queuedUntil_);
+        const qint64 cut = gridStartFrom(timeline, *start, committed, !anchor->fromEnd);
+        if (!anchor->fromEnd && cut >= timelineEnd(timeline, *start)) {
+            // Too late: all of it is already committed, so what sounds stays.
+            freeAll();
+            return true;
+        }
+        if (cut != *start)
+            qCDebug(lcAudio) << "Aligned sound enters" << cut - *start << "frames late";
+        placeFrom(*start, cut, timeline, sounds);
     }
-    for (int sound : sounds) {
-        const Completion released = audio.releaseSound(sound);
-        co_await released;
-    }
+    main_.sounds.insert(main_.sounds.end(), sounds.begin(), sounds.end());
+    pump();
+    return true;
 }
 
 Completion MetronomeEngine::stop() {
@@ -686,6 +491,8 @@ Async MetronomeEngine::stopCurrent() {
     const Completion released = release(main_);
     co_await released;
 }
+
+// The effect and tuner voices.
 
 Completion MetronomeEngine::playEffect(const QByteArray& wav) {
     const int g = ++effect_.generation;

@@ -5,12 +5,14 @@
 #include "core/async.h"
 #include "core/clock.h"
 #include "core/scheduler.h"
+#include "heard_position.h"
 #include "silent_device.h"
+#include "stream_plan.h"
+#include "timeline.h"
 
 #include <QLoggingCategory>
 #include <deque>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,42 +20,6 @@
 Q_DECLARE_LOGGING_CATEGORY(lcAudio)
 
 namespace pv {
-
-// One part of what the main voice plays: a rendered sound played `repeats` times in a row
-// (0: until something replaces it), and the beat grid it carries, on which a later change
-// lands.
-struct TimelinePart {
-    QByteArray wav;
-    int bpm = 0;   // 0: no beats inside; the part's start and end are its only grid points
-    int beats = 1; // per measure; a part holds whole measures
-    int repeats = 1;
-    // When set, makes `wav` away from the UI thread just before the part is loaded. A part
-    // that cannot be made ends the timeline there.
-    std::function<QByteArray()> render;
-    // Names the part for playPosition() and heardMicrosSince(); 0 for none.
-    int tag = 0;
-
-    static TimelinePart of(QByteArray wav, int bpm = 0, int beats = 1, int repeats = 1);
-    // A measure that loops until replaced.
-    static TimelinePart loop(const MeasureSound& sound);
-    // One count-in measure.
-    static TimelinePart countIn(int beats, int bpm);
-    // The same, rendered when the engine comes to play them: a slow measure takes longer to
-    // render than a frame lasts.
-    static TimelinePart loopLater(const MeasureSound& sound);
-    static TimelinePart countInLater(int beats, int bpm);
-};
-// Parts played back to back, to the sample.
-using Timeline = std::vector<TimelinePart>;
-
-// What the listener hears on the main voice: the time since the current sound began
-// (negative until it is heard) and the tempo and meter of the part heard (0 when unknown).
-struct PlayPosition {
-    qint64 micros = 0;
-    int bpm = 0;
-    int beats = 0;
-    int tag = 0; // of the part heard
-};
 
 // The only component that talks to the audio engine. Three independent voices: main
 // (measures, count-ins, trainer stages), effect (previews, celebration) and tuner. Every
@@ -127,55 +93,24 @@ private:
     // One of the three voices: its sound and voice handles, its generation counter, and
     // how a play on it behaves.
     struct Voice {
-        const char* soundPrefix; // sound names are prefix + soundCounter + ".wav"
-        int attempts;            // the main voice retries once, 30 ms later
-        bool checkValid;         // a play must return a handle the engine confirms
-        bool protect;            // never stolen by the audio engine for other voices
-        QString invalidHandle;   // the error when the handle is refused
-        bool streams;            // plays a timeline on a stream instead of one sound
-        std::vector<int> sounds;
-        std::optional<int> handle;
+        const char* soundPrefix = ""; // sound names are prefix + soundCounter + ".wav"
+        int attempts = 1;             // the main voice retries once, 30 ms later
+        bool checkValid = false;      // a play must return a handle the engine confirms
+        bool protect = false;         // never stolen by the audio engine for other voices
+        QString invalidHandle{};      // the error when the handle is refused
+        bool streams = false;         // plays a timeline on a stream instead of one sound
+        std::vector<int> sounds{};
+        std::optional<int> handle{};
         int generation = 0;
     };
 
-    // A timeline part placed on the stream: from frame `start`, `repeats` times (0: for
-    // ever), cut at `until` when a later request replaced what follows.
-    struct Placed {
-        int sound;
-        QByteArray wav;
-        qint64 start;
-        qint64 frames;        // of one repeat
-        qint64 measureFrames; // the grid repeats every measure
-        int bpm;
-        int beats;
-        int repeats;
-        qint64 until;
-        int tag;
-        qint64 from; // plays from here (a later start than `start` skips into the part)
-        qint64 end() const;
-    };
-    // Where the display counts from: the start of a sound, with its tempo and meter.
-    struct Origin {
-        qint64 frame;
-        int bpm;
-        int beats;
-        int tag;
-    };
-    // Where an aligned or appended timeline is to lie: a tagged part, and a frame offset
-    // from its start (or its end).
-    struct Anchor {
-        int tag;
-        qint64 offsetFrames;
-        bool fromEnd;
-    };
-
+    // The request queue: every operation runs from the event loop, one after the other.
     Completion enqueue(std::function<Completion()> operation);
-    // Renders the parts that are rendered late on the device's executor, then plays the
-    // timeline on the main voice unless a newer request overtook it meanwhile.
-    Async renderThenPlay(Timeline timeline, int generation, bool keepSameLoop,
-                         std::optional<Anchor> anchor = std::nullopt);
     void runNext();
     Completion sleep(Millis delay);
+
+    // A voice's lifecycle: load, play (with retry), release.
+    //
     // The one play path: release what the voice holds, then load the timeline's sounds and
     // play them on it (the first one, on a voice that does not stream) unless a newer
     // request overtook this one (generation g). Fails when the audio engine
@@ -186,20 +121,35 @@ private:
     // is gone, and fails with the decoder's message.
     Async loadParts(Voice& voice, Timeline timeline, int generation,
                     std::shared_ptr<std::vector<int>> sounds);
+    // The one release path: take the voice's handles, stop the voice, free the sound.
+    Async release(Voice& voice);
+    Async releaseAll();
+
+    // The main voice.
+    //
+    // Renders the parts that are rendered late on the device's executor, then plays the
+    // timeline on the main voice unless a newer request overtook it meanwhile.
+    Async renderThenPlay(Timeline timeline, int generation, bool keepSameLoop,
+                         std::optional<StreamAnchor> anchor = std::nullopt);
+    Async playMain(Timeline timeline, int generation, bool keepSameLoop,
+                   std::optional<StreamAnchor> anchor);
+    // Puts the loaded timeline onto the open stream where the anchor (or, without one, the
+    // sounding pulse) says. False when there is no such place any more, and the timeline
+    // has to start afresh. `sounds` are freed unless the stream plays them.
+    bool placeOnOpenStream(const Timeline& timeline, const std::vector<int>& sounds,
+                           const std::optional<StreamAnchor>& anchor);
+    Async stopCurrent();
+
+    // The main stream.
     int startStream(const Timeline& timeline, const std::vector<int>& sounds);
-    // Lays the parts out from frame `start` and lets them play from frame `cut` (>= start)
-    // on, cutting what was planned there; parts wholly before `cut` are skipped.
+    // Places the timeline on the stream (see StreamPlan::placeFrom) and frees the sounds that
+    // are no longer needed.
     void placeFrom(qint64 start, qint64 cut, const Timeline& timeline,
                    const std::vector<int>& sounds);
-    // The frame an anchor names, when its part is still known.
-    std::optional<qint64> anchorFrame(const Anchor& anchor) const;
-    // The first measure start of `timeline`, laid out from `start`, at or after `frame`; with
-    // `beats`, its first beat.
-    static qint64 gridStartFrom(const Timeline& timeline, qint64 start, qint64 frame, bool beats);
-    // Where `timeline`, laid out from `start`, ends (the largest frame when it loops).
-    static qint64 timelineEnd(const Timeline& timeline, qint64 start);
-    // The first grid point of the planned sound at or after `frame`.
-    qint64 gridPointFrom(qint64 frame) const;
+    // Forgets the stream's plan and stops feeding it.
+    void dropStreamPlan();
+    // Frees a sound the main voice held.
+    void releaseMainSound(int sound);
     // Tops the stream up to the look-ahead and frees what has played.
     void pump();
     // Heard position on the stream in microseconds, moving on between the device's reports.
@@ -208,14 +158,11 @@ private:
     // The main stream is open and still being fed or played.
     bool streamOpen() const;
     bool continuesIntoLoop(const QByteArray& wav) const;
-    // The one release path: take the voice's handles, stop the voice, free the sound.
-    Async release(Voice& voice);
-    Async playMain(Timeline timeline, int generation, bool keepSameLoop,
-                   std::optional<Anchor> anchor);
-    Async stopCurrent();
-    Async stopEffect();
+
+    // The effect voice: stops itself once its sound has played.
     Async playEffectOp(QByteArray wav, int generation);
-    Async releaseAll();
+    Async stopEffect();
+
     void applyGlobalVolume();
 
     AudioDevice* audio_; // the output, or silent_ once none could be opened
@@ -229,22 +176,12 @@ private:
     int soundCounter_ = 0;
     Completion queueTail_ = Completion::completed();
     double masterVolume_ = 1.0;
-    // The main stream: what is planned, how far it is queued, where the display counts from.
-    std::vector<Placed> plan_;
+    // The main stream: what is planned, how far it is queued, where the listener is.
+    StreamPlan plan_;
     qint64 queuedUntil_ = 0;
-    std::vector<Origin> origins_;
     Stopwatch streamClock_;
     bool expectPlaying_ = false;
-    // The device's last reported heard position, the largest move between two reports,
-    // and how far the heard sound runs ahead of streamClock_ (as of the last look, `at`).
-    struct Seen {
-        qint64 reported = std::numeric_limits<qint64>::min();
-        qint64 step = 0;
-        qint64 lead = std::numeric_limits<qint64>::min();
-        qint64 at = 0;
-    };
-    mutable Seen seen_;
-    static constexpr qint64 maxStepMicros = 100'000;
+    mutable HeardPosition heard_;
     TimerHandle pumpTimer_;
 
     struct Queued {

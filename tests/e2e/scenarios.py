@@ -33,6 +33,74 @@ def say(message):
     print(message, flush=True)
 
 
+# -- waiting on what the app shows, logs or plays ------------------------------------------------
+
+POPUPS = "pulvano.popups.debug=true"
+STREAM_STARTED = r"main stream started at"
+STREAM_STOPPED = r"main stream stopped at"
+BEAT_SHOWN = r"beat \d+ shown at"
+
+
+def opened(name):
+    return rf"pulvano\.popups: opened {name} "
+
+
+def closed(name):
+    return rf"pulvano\.popups: closed {name}\b"
+
+
+def then_logged(app, pattern, action, timeout=5.0, what=None):
+    """Runs action, then waits until pattern is in the app's log once more than before."""
+    before = app.count(pattern)
+    action()
+    app.wait_for_count(pattern, before + 1, timeout, what)
+
+
+def window_pixels(session, window):
+    """What the window shows now, as raw RGB bytes (as pixels.Picture holds them)."""
+    return subprocess.run(["import", "-window", str(window), "-depth", "8", "rgb:-"],
+                          env=session.base_env(), stdin=subprocess.DEVNULL, capture_output=True,
+                          check=True, timeout=30).stdout
+
+
+def still_picture(session, window, path, differs_from=None, timeout=5.0):
+    """Looks at the window until it shows the same twice in a row (and not what differs_from,
+    a picture or the pixels of the window before an action, showed): the window has changed
+    and settled. Returns the settled picture, kept at path."""
+    previous = [None]
+    before = getattr(differs_from, "data", differs_from)
+
+    def still():
+        shown = window_pixels(session, window)
+        same = shown == previous[0]
+        previous[0] = shown
+        return same and shown != before
+
+    poll(still, timeout, interval=0.05, what=f"{os.path.basename(path)} to settle")
+    return pixels.Picture(session.screenshot(window, path))
+
+
+def output_quiet(session, seconds=0.15):
+    """True when the last `seconds` the app sent to its output are silence. The writer streams
+    in real time, silence included, so the file's tail is what is heard now."""
+    with open(session.wave_path, "rb") as f:
+        header = f.read(44)
+        if len(header) < 44:
+            return False
+        byte_rate = int.from_bytes(header[28:32], "little")
+        f.seek(0, os.SEEK_END)
+        tail = int(byte_rate * seconds)
+        if f.tell() < 44 + tail:
+            return False
+        f.seek(-tail, os.SEEK_END)
+        return not f.read().strip(b"\0")
+
+
+def output_frames(session):
+    """Frames the app has sent to its output so far."""
+    return len(read_wave(session.wave_path, header_only=True))
+
+
 def scenario_window(args):
     with Session(args.app, args.artifacts) as session:
         app = session.start_app()
@@ -68,6 +136,7 @@ def scenario_window(args):
         session.x(["xdotool", "windowsize", str(window), "900", "600"])
         session.x(["wmctrl", "-i", "-r", hex(window), "-e", "0,-1,-1,1000,900"])
         session.x(["wmctrl", "-i", "-r", hex(window), "-b", "add,maximized_vert,maximized_horz"])
+        # Watched for a second and a half: nothing is to happen, so there is nothing to wait for.
         observe_until = time.monotonic() + 1.5
         while time.monotonic() < observe_until:
             size = session.client_size(window)
@@ -81,8 +150,9 @@ def scenario_window(args):
 
 def scenario_settings(args):
     screenshot = os.path.join(args.artifacts, "playing_dial.png")
+    rules = "pulvano.state.debug=true;pulvano.startup.debug=true;pulvano.audio.debug=true"
     with Session(args.app, args.artifacts) as session:
-        app = session.start_app()
+        app = session.start_app({"QT_LOGGING_RULES": rules})
         window = session.wait_for_window(app)
         loaded = int(app.wait_for_log(SETTINGS_LOADED).group(1))
         check(loaded == 120, f"a fresh start loaded bpm {loaded}, expected the default 120")
@@ -98,8 +168,9 @@ def scenario_settings(args):
         say("ok: the metronome plays after Up x 5 and Space")
 
         # Count-in is on by default: one 4/4 measure at 125 BPM before the loop starts. Photograph
-        # it, then let the dial follow the loop for a second and a half.
-        time.sleep(0.6)
+        # it once the dial shows its second beat, then let the dial follow the loop for a second
+        # and a half: that second and a half is what the photograph after it shows.
+        app.wait_for_count(BEAT_SHOWN, 2, 5, what="the count-in's beats on the dial")
         session.screenshot_until_drawn(window, os.path.join(args.artifacts, "count_in_dial.png"))
         time.sleep(max(0.0, sounding + 4 * 60 / 125 + 1.5 - time.monotonic()))
         colours = session.screenshot_until_drawn(window, screenshot)
@@ -182,12 +253,15 @@ def scenario_no_display(args):
 RATE = 44100
 
 
-def read_wave(path):
-    """The first channel of the WAV file OpenAL Soft's writer produced, as floats in [-1, 1]."""
+def read_wave(path, first=0, header_only=False):
+    """The first channel of the WAV file OpenAL Soft's writer produced, as floats in [-1, 1],
+    from frame `first` on. With header_only, a range as long as that, read from the file's
+    size alone."""
     import array
     import struct
     with open(path, "rb") as f:
-        data = f.read()
+        data = f.read(4096)  # the header, up to the start of the data
+        length = f.seek(0, os.SEEK_END)
     check(data[:4] == b"RIFF" and data[8:12] == b"WAVE", f"{path} is not a WAV file")
     pos, fmt, samples = 12, None, None
     while pos + 8 <= len(data):
@@ -201,11 +275,17 @@ def read_wave(path):
         elif tag == b"data":
             # The writer fixes the data size only when it closes; take everything that is there.
             samples = data[pos + 8:]
+            start = pos + 8
             break
         pos += 8 + size + (size & 1)
     check(fmt and samples is not None, f"{path} has no fmt or data chunk")
     code, channels, rate, bits = fmt
     check(rate == RATE, f"the output runs at {rate} Hz, expected {RATE}")
+    if header_only:
+        return range(max(0, length - start) // (channels * bits // 8) - first)
+    with open(path, "rb") as f:
+        f.seek(start + first * channels * bits // 8)
+        samples = f.read()
     if code == 3 and bits == 32:
         values = array.array("f")
         scale = 1.0
@@ -306,10 +386,13 @@ def scenario_timing(args):
                 # Read first: the time after the read bounds when those frames were written.
                 frames = frames_written()
                 progress.append((time.monotonic_ns() // 1000, frames))
-                time.sleep(0.002)
+                time.sleep(0.002)  # the sampling period
 
         sampler = threading.Thread(target=sample_progress, daemon=True)
         sampler.start()
+        # The lengths of play and of the pauses are the measurement itself: every start lands on
+        # a different phase of the output's mixing period, and the tempo change comes in the
+        # loop's second measure.
         pressed = []
         for _ in range(starts):
             pressed.append(time.monotonic_ns() // 1000)
@@ -318,7 +401,7 @@ def scenario_timing(args):
             session.keys("space")
             time.sleep(0.7)
 
-        # One tempo change while playing: Up in the loop's second measure.
+        # One tempo change while playing: Up in the loop's second measure, measured to the stop.
         session.keys("space")
         time.sleep(3.3)
         session.keys("Up")
@@ -460,8 +543,9 @@ def click(session, window, point):
 
 def scenario_editors(args):
     """Each editor: open it, change something, press Esc: the stored file is as before."""
+    rules = f"pulvano.state.debug=true;pulvano.startup.debug=true;{POPUPS}"
     with Session(args.app, args.artifacts) as session:
-        app = session.start_app()
+        app = session.start_app({"QT_LOGGING_RULES": rules})
         window = session.wait_for_window(app)
         app.wait_for_log(SETTINGS_LOADED)
         app.wait_for_log(r"first frame after \d+ ms")
@@ -471,24 +555,28 @@ def scenario_editors(args):
         # which keeps.
         session.keys("Up")
         session.screenshot(window, os.path.join(args.artifacts, "editor_launcher.png"))
-        click(session, window, EDITOR_BUTTONS["presets"])
-        time.sleep(0.5)
+        then_logged(app, opened("presetMenu"),
+                    lambda: click(session, window, EDITOR_BUTTONS["presets"]))
         session.screenshot(window, os.path.join(args.artifacts, "editor_presets_open.png"))
         click(session, window, FIRST_PRESET_SAVE)
-        time.sleep(0.3)
-        click(session, window, OUTSIDE_MENUS)
-        poll(lambda: os.path.isfile(session.settings_path)
-             and stored_settings(session).get("bpm") in (121, {"int": 121}), 5,
-             what="the first save of the settings")
-        time.sleep(0.6)
+        then_logged(app, closed("presetMenu"), lambda: click(session, window, OUTSIDE_MENUS))
+
+        def saved():
+            return (os.path.isfile(session.settings_path)
+                    and stored_settings(session).get("bpm") in (121, {"int": 121})
+                    and any(stored_settings(session).get("metroPresets", {}).get("texts", [""])))
+
+        poll(saved, 5, what="the tempo and the preset in the stored settings")
         before = stored_settings(session)
         check(any(before.get("metroPresets", {}).get("texts", [""])),
               f"saving a preset stored {before.get('metroPresets')!r}")
         say("ok: a preset saved and kept by a tap outside the menu")
 
+        menus = {"volume": "volumeMenu", "meter": "meterPicker", "presets": "presetMenu"}
+
         def cancelled(name, change_at, what):
-            click(session, window, EDITOR_BUTTONS[name])
-            time.sleep(0.5)
+            then_logged(app, opened(menus[name]),
+                        lambda: click(session, window, EDITOR_BUTTONS[name]))
             clicked = time.monotonic()
             click(session, window, change_at)
             poll(lambda: stored_settings(session) != before, 5, what=f"{what} to be stored")
@@ -501,7 +589,8 @@ def scenario_editors(args):
             say(f"figure: {name}: change stored {stored_after * 1000:.0f} ms after the click, "
                 f"restored {(time.monotonic() - pressed) * 1000:.0f} ms after Esc "
                 "(both include the xdotool round trip and a 50 ms poll)")
-            time.sleep(0.6)  # nothing written later changes it again
+            # Watched for a while: nothing written later may change it again.
+            time.sleep(0.6)
             after = stored_settings(session)
             check(after == before, f"after Esc in the {name} editor the file differs: "
                   + ", ".join(k for k in set(before) | set(after) if before.get(k) != after.get(k)))
@@ -578,7 +667,7 @@ def scenario_trainer(args):
     stage, final tempo) measured on what the app sent to its output."""
     stages = trainer_plan(90, 120, 1, 0.0, 4)
     rules = ("pulvano.trainer.debug=true;pulvano.frames.debug=true;pulvano.audio.debug=true;"
-             "pulvano.startup.debug=true")
+             f"pulvano.startup.debug=true;pulvano.tabs.debug=true;{POPUPS}")
     with Session(args.app, args.artifacts) as session:
         os.makedirs(os.path.dirname(session.settings_path), exist_ok=True)
         with open(session.settings_path, "w", encoding="utf-8") as f:
@@ -588,28 +677,45 @@ def scenario_trainer(args):
         window = session.wait_for_window(app)
         app.wait_for_log(r"first frame after \d+ ms")
         session.activate(window)
-        click(session, window, TRAINER_TAB)
-        time.sleep(0.5)
-        session.screenshot(window, os.path.join(args.artifacts, "trainer_settings.png"))
+        metronome = window_pixels(session, window)
+        then_logged(app, r"tab 1 accepted", lambda: click(session, window, TRAINER_TAB))
+        still_picture(session, window, os.path.join(args.artifacts, "trainer_settings.png"),
+                      metronome)
         session.keys("space")  # Space on the trainer tab starts training
         app.wait_for_log(r"stages started at")
         length = sum(m * samples_per_measure(4, b) for b, m in stages) + sum(
             samples_per_measure(4, b) for b, _ in stages[1:])
+        # Four seconds into stage 1: where in the plan the sound change falls is part of what
+        # is measured.
         time.sleep(4.0)
         session.screenshot(window, os.path.join(args.artifacts, "trainer_running.png"))
         # A live sound change in the middle of stage 1: the weak beats at half their volume.
-        click(session, window, EDITOR_BUTTONS["volume"])
-        time.sleep(0.5)
+        then_logged(app, opened("volumeMenu"),
+                    lambda: click(session, window, EDITOR_BUTTONS["volume"]))
+        slider = (WEAK_SLIDER_HALF[0] - 60, WEAK_SLIDER_HALF[1] - 12, 120, 24)
+        untouched = pixels.Picture(session.screenshot(
+            window, os.path.join(args.artifacts, "trainer_volume.png")))
         click(session, window, WEAK_SLIDER_HALF)
         changed_at = time.monotonic()
-        time.sleep(0.5)
-        click(session, window, OUTSIDE_MENUS)  # closes the panel, keeping the change
-        time.sleep(length / RATE - 5.0 + 3.0)
+
+        def slider_moved():
+            moved = pixels.Picture(session.screenshot(
+                window, os.path.join(args.artifacts, "trainer_volume.png")))
+            return any(moved.pixel(x, y) != untouched.pixel(x, y)
+                       for x, y in moved.points(slider))
+
+        poll(slider_moved, 5, interval=0.1, what="the weak-beat slider to move")
+        # Closes the panel, keeping the change.
+        then_logged(app, closed("volumeMenu"), lambda: click(session, window, OUTSIDE_MENUS))
+        # The whole plan, then three seconds of its final tempo: the seams measured.
+        app.wait_for_log(r"step 3 phase 2", timeout=length / RATE + 10)
+        time.sleep(3.0)
         session.screenshot(window, os.path.join(args.artifacts, "trainer_sustain.png"))
-        session.keys("Escape")  # closes the goal dialog if it is still open
-        time.sleep(0.3)
-        session.keys("Escape")  # ends the run
-        time.sleep(0.5)
+        goal = opened("autoCloseDialog")
+        if app.count(goal) > app.count(closed("autoCloseDialog")):
+            # The goal dialog is still open: Esc closes it.
+            then_logged(app, closed("autoCloseDialog"), lambda: session.keys("Escape"))
+        then_logged(app, STREAM_STOPPED, lambda: session.keys("Escape"))  # ends the run
         log = app.log()
         kept = close_keeping_output(session, app, args, "trainer.wav")
     check("step 3 phase 2" in log, "the run never reached the final tempo")
@@ -715,23 +821,25 @@ def scenario_trainer_resume(args):
             json.dump({"practiceMinutes": {"int": 1}, "practiceStartBpm": {"int": 100},
                        "practiceEndBpm": {"int": 120}, "smoothness": {"double": 0.5}}, f)
         app = session.start_app({"QT_LOGGING_RULES": "pulvano.trainer.debug=true;"
-                                                     "pulvano.startup.debug=true"})
+                                                     "pulvano.startup.debug=true;"
+                                                     "pulvano.tabs.debug=true;"
+                                                     "pulvano.audio.debug=true"})
         window = session.wait_for_window(app)
         app.wait_for_log(r"first frame after \d+ ms")
         session.activate(window)
-        click(session, window, TRAINER_TAB)
-        time.sleep(0.5)
+        then_logged(app, r"tab 1 accepted", lambda: click(session, window, TRAINER_TAB))
         session.keys("space")
         app.wait_for_log(r"stages started at")
         started = time.monotonic()
-        # Stage 1 lasts 12 s and the count-in 2.26 s: 17.5 s is in stage 2's second measure.
+        # Stage 1 lasts 12 s and the count-in 2.26 s: 17.5 s is in stage 2's second measure. The
+        # pause there, its 3 s and the 14 s played after it are the plan the output is
+        # measured against.
         time.sleep(max(0.0, 17.5 - (time.monotonic() - started)))
         session.keys("space")
         time.sleep(3.0)
         session.keys("space")
         time.sleep(14.0)
-        session.keys("Escape")
-        time.sleep(0.5)
+        then_logged(app, STREAM_STOPPED, lambda: session.keys("Escape"))
         kept = close_keeping_output(session, app, args, "trainer_resume.wav")
     found = click_onsets(read_wave(kept))
     check(found, "the trainer made no sound")
@@ -802,7 +910,7 @@ def strongest_frequency(samples, expected):
 def scenario_tuner(args):
     """Opening the tuner while the metronome plays: the metronome falls silent, a double click
     opens one page, its tone sounds and stops with the page, and the next start counts in."""
-    rules = "pulvano.audio.debug=true;pulvano.startup.debug=true"
+    rules = f"pulvano.audio.debug=true;pulvano.startup.debug=true;{POPUPS}"
     with Session(args.app, args.artifacts) as session:
         os.makedirs(os.path.dirname(session.settings_path), exist_ok=True)
         with open(session.settings_path, "w", encoding="utf-8") as f:
@@ -814,42 +922,49 @@ def scenario_tuner(args):
         session.keys("space")
         poll(lambda: os.path.exists(session.wave_path) and wave_has_sound(session.wave_path),
              10, interval=0.1, what="the metronome's clicks")
-        time.sleep(1.0)
-        session.x(["xdotool", "mousemove", "--window", str(window), str(TUNER_CHIP[0]),
-                   str(TUNER_CHIP[1]), "click", "--repeat", "2", "--delay", "40", "1"])
-        time.sleep(1.0)
-        session.screenshot(window, os.path.join(args.artifacts, "tuner_page.png"))
-        # Two strings, each heard for a second and a half and stopped by a second tap.
+        app.wait_for_count(BEAT_SHOWN, 2, 5, what="the metronome's beats on the dial")
+        then_logged(app, STREAM_STOPPED, lambda: session.x(
+            ["xdotool", "mousemove", "--window", str(window), str(TUNER_CHIP[0]),
+             str(TUNER_CHIP[1]), "click", "--repeat", "2", "--delay", "40", "1"]),
+            what="the tuner to silence the metronome")
+        page = still_picture(session, window, os.path.join(args.artifacts, "tuner_page.png"))
+        # Two strings, each heard for a second and a half (the stretch whose pitch is measured)
+        # and stopped by a second tap.
         tones = []
         for peg, note in ((TUNER_PEG_E4, 64), (TUNER_PEG_A2, 45)):
-            tones.append((len(read_wave(session.wave_path)), note))
+            tones.append((output_frames(session), note))
             click(session, window, peg)
             time.sleep(1.5)
             click(session, window, peg)
-            time.sleep(0.3)
-        streams_before = len(re.findall(r"main stream started at", app.log()))
+            poll(lambda: output_quiet(session), 5, what=f"note {note} to stop")
+        streams_before = app.count(STREAM_STARTED)
         session.keys("space")  # stays on the tuner page: the metronome must not start
+        # Watched for half a second: nothing is to start, so there is nothing to wait for.
         time.sleep(0.5)
-        check(len(re.findall(r"main stream started at", app.log())) == streams_before,
+        check(app.count(STREAM_STARTED) == streams_before,
               "Space on the tuner page started the metronome underneath")
         session.keys("Escape")
-        time.sleep(0.8)
-        session.screenshot(window, os.path.join(args.artifacts, "tuner_closed.png"))
+        still_picture(session, window, os.path.join(args.artifacts, "tuner_closed.png"), page)
         # The time chip's panel, then "Details": the statistics page keeps the keys too.
-        click(session, window, TIME_CHIP)
-        time.sleep(0.6)
-        session.screenshot(window, os.path.join(args.artifacts, "stats_panel.png"))
+        then_logged(app, opened("statsPanel"), lambda: click(session, window, TIME_CHIP))
+        panel = still_picture(session, window, os.path.join(args.artifacts, "stats_panel.png"))
         click(session, window, STATS_DETAILS)
-        time.sleep(0.8)
-        session.screenshot(window, os.path.join(args.artifacts, "stats_page.png"))
+        stats_page = still_picture(session, window,
+                                   os.path.join(args.artifacts, "stats_page.png"), panel)
         session.keys("space")
+        # Watched for a moment, as on the tuner page.
         time.sleep(0.3)
-        check(len(re.findall(r"main stream started at", app.log())) == streams_before,
+        check(app.count(STREAM_STARTED) == streams_before,
               "Space on the statistics page started the metronome underneath")
         session.keys("Escape")
-        time.sleep(0.6)
-        session.keys("space")  # the next start counts in although the count-in is off
-        time.sleep(3.0)
+        still_picture(session, window, os.path.join(args.artifacts, "stats_closed.png"),
+                      stats_page)
+        # The next start counts in although the count-in is off: its four clicks, then the
+        # loop's first.
+        start = output_frames(session)
+        session.keys("space")
+        poll(lambda: len(click_onsets(read_wave(session.wave_path, start))) >= 5, 10,
+             interval=0.1, what="the count-in and the first beat after the tuner")
         log = app.log()
         kept = close_keeping_output(session, app, args, "tuner.wav")
     check(log.count("tuner_") <= 8, "more tuner sounds than one page plays")
@@ -875,7 +990,7 @@ def scenario_tabs(args):
     training session pauses and asks, Esc stays and resumes with a count-in measure (the
     count-in is switched off, so it can only be the resume's), Enter ends it and switches."""
     rules = ("pulvano.tabs.debug=true;pulvano.trainer.debug=true;pulvano.audio.debug=true;"
-             "pulvano.startup.debug=true")
+             f"pulvano.startup.debug=true;{POPUPS}")
     with Session(args.app, args.artifacts) as session:
         os.makedirs(os.path.dirname(session.settings_path), exist_ok=True)
         with open(session.settings_path, "w", encoding="utf-8") as f:
@@ -887,44 +1002,48 @@ def scenario_tabs(args):
         session.activate(window)
 
         def beats_shown():
-            return len(re.findall(r"beat \d+ shown at", app.log()))
+            return app.count(BEAT_SHOWN)
 
         def silent_for(seconds, what):
             before = beats_shown()
+            # Watched for a while: no beat is to come, so there is nothing to wait for.
             time.sleep(seconds)
             check(beats_shown() == before, f"beats went on after {what}")
 
         session.keys("space")
-        app.wait_for_log(r"main stream started at")
-        time.sleep(1.5)
+        app.wait_for_log(STREAM_STARTED)
+        app.wait_for_count(BEAT_SHOWN, 2, 5, what="the metronome's beats on the dial")
+        stopped = app.count(STREAM_STOPPED)
         click(session, window, TRAINER_TAB)
         app.wait_for_log(r"tab 1 accepted", timeout=5)
-        time.sleep(0.5)
+        app.wait_for_count(STREAM_STOPPED, stopped + 1, 5, what="the metronome to stop")
         silent_for(1.0, "the tab switch stopped the metronome")
         check("asking whether" not in app.log(), "leaving the metronome asked a question")
         say("ok: with the metronome playing, a tap on the trainer tab stopped it and switched")
 
         session.keys("space")  # starts training on the trainer tab
         app.wait_for_log(r"stages started at")
-        time.sleep(2.0)
-        click(session, window, METRONOME_TAB)
-        app.wait_for_log(r"asking whether to end the training", timeout=5)
-        time.sleep(0.5)
+        app.wait_for_count(BEAT_SHOWN, beats_shown() + 2, 5, what="the training's beats")
+        then_logged(app, opened("autoCloseDialog"), lambda: click(session, window, METRONOME_TAB))
+        check(app.count(r"asking whether to end the training") == 1, "the question was not asked")
         session.screenshot(window, os.path.join(args.artifacts, "tab_question.png"))
         silent_for(1.0, "the question paused the training")
+        stage_phases = app.count(r"step \d+ phase 0")
         session.keys("Escape")
         app.wait_for_log(r"step \d+ phase 1", timeout=5)
-        time.sleep(2.5)  # the count-in measure at 120 BPM, then a little of the stage
+        # The count-in measure at 120 BPM, then a beat of the stage.
+        app.wait_for_count(r"step \d+ phase 0", stage_phases + 1, 5,
+                           what="the stage after the resume's count-in")
+        app.wait_for_count(BEAT_SHOWN, beats_shown() + 1, 5, what="a beat of the stage")
         check("tab 0 accepted" not in app.log(), "staying in training switched tabs")
         say("ok: the training paused for the question; Esc stayed and resumed with a count-in")
 
-        click(session, window, METRONOME_TAB)
-        poll(lambda: app.log().count("asking whether to end the training") == 2, 5,
-             what="the second question")
-        time.sleep(0.4)
+        then_logged(app, opened("autoCloseDialog"), lambda: click(session, window, METRONOME_TAB),
+                    what="the second question")
+        check(app.count(r"asking whether to end the training") == 2, "no second question")
         session.keys("Return")
         app.wait_for_log(r"tab 0 accepted", timeout=5)
-        time.sleep(0.5)
+        app.wait_for_count(closed("autoCloseDialog"), 2, 5, what="the question to close")
         session.screenshot(window, os.path.join(args.artifacts, "tab_ended.png"))
         silent_for(1.0, "ending the training")
         kept = close_keeping_output(session, app, args, "tabs.wav")
@@ -956,7 +1075,6 @@ def scenario_practice(args):
 
         app.wait_for_log(r"tick: 60 s this session", timeout=75)
         poll(lambda: stored_today() >= 60, 5, what="the periodic save of the practice log")
-        time.sleep(0.3)
         session.screenshot(window, os.path.join(args.artifacts, "practice_chip.png"))
         say(f"ok: after a minute the year file holds {stored_today()} s for today")
         # The next tick is not saved until the fourth after it: only the close writes it.
@@ -999,9 +1117,9 @@ def above(session, window):
 def scenario_mini(args):
     """The pin, the mini window (size, frameless, above others, a click on play, a drag, the
     keys) and the way back to where the window was; then Up and an immediate close."""
+    rules = "pulvano.state.debug=true;pulvano.startup.debug=true;pulvano.session.debug=true"
     with Session(args.app, args.artifacts) as session:
-        app = session.start_app()
-        started = time.monotonic()
+        app = session.start_app({"QT_LOGGING_RULES": rules})
         window = session.wait_for_window(app)
         app.wait_for_log(SETTINGS_LOADED)
         app.wait_for_log(r"first frame after \d+ ms")
@@ -1042,12 +1160,19 @@ def scenario_mini(args):
                    str(MINI_TEMPO[1]), "mousedown", "1"])
         for _ in range(8):
             session.x(["xdotool", "mousemove_relative", "--", "25", "20"])
-            time.sleep(0.05)
+            time.sleep(0.05)  # the pace of the hand that drags
         session.x(["xdotool", "mouseup", "1"])
-        time.sleep(0.3)
-        dragged = client_top_left(session, window)
-        check(dragged != outer, "a drag on the mini window did not move it")
-        # After the release the window stays where it was put.
+        seen = [None]
+
+        def came_to_rest():
+            # Moved, and in the same place at two looks in a row.
+            now, before = client_top_left(session, window), seen[0]
+            seen[0] = now
+            return now if now == before and now != outer else None
+
+        dragged = poll(came_to_rest, 5, interval=0.1, what="the dragged mini window to come to rest")
+        # After the release the window stays where it was put: watched for a moment, since
+        # nothing is to happen.
         session.x(["xdotool", "mousemove_relative", "--", "40", "40"])
         time.sleep(0.4)
         check(client_top_left(session, window) == dragged,
@@ -1055,7 +1180,7 @@ def scenario_mini(args):
         say(f"ok: dragged to {dragged}; it stays there after the release")
 
         # Today's practice time counts in 15-second steps: play past the first one.
-        time.sleep(max(0.0, 16.5 - (time.monotonic() - started)))
+        app.wait_for_log(r"tick: 15 s this session", timeout=25)
         session.screenshot(window, os.path.join(args.artifacts, "mini_playing.png"))
         click(session, window, MINI_RESTORE)
         poll(lambda: session.client_size(window) == WINDOW_SIZE, 5,
@@ -1091,22 +1216,27 @@ def scenario_no_sound(args):
     with Session(args.app, args.artifacts) as session:
         # A driver list that names no backend there is: no device opens, as on a machine with
         # neither a sound card nor a sound server.
-        app = session.start_app({"QT_LOGGING_RULES": rules, "ALSOFT_DRIVERS": "none-here"})
+        app = session.start_app({"QT_LOGGING_RULES": rules + ";pulvano.tabs.debug=true",
+                                 "ALSOFT_DRIVERS": "none-here"})
         window = session.wait_for_window(app)
         app.wait_for_log(r"first frame after \d+ ms")
         app.wait_for_log(r"No sound output")
         session.activate(window)
         session.keys("space")
-        time.sleep(2.0)
+        try:
+            poll(lambda: len(set(re.findall(r"beat (\d) shown at", app.log()))) == 4, 5,
+                 what="all four beats on the silent metronome's dial")
+        except Failure:
+            shown = set(re.findall(r"beat (\d) shown at", app.log()))
+            raise Failure(f"the silent metronome's dial showed beats {sorted(shown)}") from None
         session.screenshot(window, os.path.join(args.artifacts, "no_sound_metronome.png"))
-        shown = set(re.findall(r"beat (\d) shown at", app.log()))
-        check(len(shown) == 4, f"the silent metronome's dial showed beats {sorted(shown)}")
         session.keys("space")
-        click(session, window, TRAINER_TAB)
-        time.sleep(0.5)
+        then_logged(app, r"tab 1 accepted", lambda: click(session, window, TRAINER_TAB))
         session.keys("space")
         app.wait_for_log(r"stages started at")
-        time.sleep(3.0)
+        # The trainer keeps time without sound: a measure of beats on its dial.
+        app.wait_for_count(BEAT_SHOWN, app.count(BEAT_SHOWN) + 4, 10,
+                           what="the silent trainer's beats")
         session.screenshot(window, os.path.join(args.artifacts, "no_sound_trainer.png"))
         log = app.log()
         check("Trainer sound failed" not in log, "the trainer gave up without sound")
@@ -1159,10 +1289,15 @@ class SurfaceRun:
         self.renderer, self.artifacts = renderer, artifacts
         self.failures = []
 
+    def path(self, name):
+        return os.path.join(self.artifacts, f"surfaces_{self.renderer}_{name}.png")
+
     def shot(self, name):
-        path = os.path.join(self.artifacts, f"surfaces_{self.renderer}_{name}.png")
-        self.session.screenshot(self.window, path)
-        return path
+        return self.session.screenshot(self.window, self.path(name))
+
+    def changed(self, name, before):
+        """A picture of the window once it shows something else than before and holds still."""
+        return still_picture(self.session, self.window, self.path(name), before)
 
     def settled(self, name):
         """A picture of the window once nothing moves any more (two in a row alike)."""
@@ -1231,15 +1366,16 @@ class SurfaceRun:
         if found < least:
             self.fail(f"{name}: {found} pixels of {colour} where at least {least} are drawn")
 
-    def escape(self, settle_on):
-        self.session.keys("Escape")
-        time.sleep(0.5)
+    def escape(self, surface, settle_on):
+        """Esc, once the surface has closed and the window settled."""
+        then_logged(self.app, closed(surface), lambda: self.session.keys("Escape"))
         return self.settled(settle_on)
 
 
 def surfaces_on(args, renderer, language="ru"):
     env, renderer_log = RENDERERS[renderer]
-    rules = "pulvano.popups.debug=true;pulvano.startup.debug=true;qt.scenegraph.general=true"
+    rules = ("pulvano.popups.debug=true;pulvano.startup.debug=true;qt.scenegraph.general=true;"
+             "pulvano.tabs.debug=true;pulvano.trainer.debug=true;pulvano.audio.debug=true")
     with Session(args.app, args.artifacts) as session:
         app = session.start_app(dict(env, QT_LOGGING_RULES=rules, QSG_INFO="1",
                                      LANGUAGE=language, LANG=f"{language}_RU.UTF-8"),
@@ -1253,53 +1389,52 @@ def surfaces_on(args, renderer, language="ru"):
         home = run.settled("home")
 
         run.open("practice_panel", TIME_CHIP, "statsPanel", home)
-        run.escape("home")
+        run.escape("statsPanel", "home")
         run.open("volume", EDITOR_BUTTONS["volume"], "volumeMenu", home)
-        run.escape("home")
+        run.escape("volumeMenu", "home")
         run.open("presets", EDITOR_BUTTONS["presets"], "presetMenu", home)
-        run.escape("home")
+        run.escape("presetMenu", "home")
         sheet, rect = run.open("meter_picker", EDITOR_BUTTONS["meter"], "meterPicker", home)
         x, y, w, h = rect
         run.check_fill("meter picker's OK", sheet, (x + w // 2 - 150, y + h - 90, 300, 80),
                        ACCENT, 200 * 44 * 6 // 10)
         run.check_fill("swing switch's knob", sheet, (x + w - 90, y + 16, 90, 50), KNOB_OFF,
                        150)
-        run.escape("home")
+        run.escape("meterPicker", "home")
 
         drawer, _ = run.open("drawer", OPTIONS_BUTTON, "optionsDrawer", home)
         run.check_fill("drawer's switched-on knobs", drawer, (560, 300, 80, 330), ACCENT, 2 * 150)
         run.check_fill("drawer's switched-off knob", drawer, (560, 300, 80, 130), KNOB_OFF, 150)
         run.open("drawer_sound_list", FIRST_SOUND_SELECTOR, "dropDownList", drawer)
-        click(session, window, FIRST_SOUND_SELECTOR)  # closes the list
-        time.sleep(0.4)
+        # A second click closes the list.
+        then_logged(app, closed("dropDownList"),
+                    lambda: click(session, window, FIRST_SOUND_SELECTOR))
+        run.settled("drawer_list_closed")
         session.x(["xdotool", "mousemove", "--window", str(window), "440", "400", "click",
                    "--repeat", "10", "--delay", "30", "5"])
-        time.sleep(0.6)
-        scrolled = run.settled("drawer_scrolled")
+        scrolled = run.changed("drawer_scrolled", drawer)
         run.open("drawer_language_list", LANGUAGE_SELECTOR, "dropDownList", scrolled)
-        click(session, window, LANGUAGE_SELECTOR)
-        time.sleep(0.4)
-        run.escape("home")
+        then_logged(app, closed("dropDownList"), lambda: click(session, window, LANGUAGE_SELECTOR))
+        run.escape("optionsDrawer", "home")
 
-        click(session, window, TRAINER_TAB)
-        time.sleep(1.0)
-        trainer = run.settled("trainer")
+        then_logged(app, r"tab 1 accepted", lambda: click(session, window, TRAINER_TAB))
+        trainer = run.changed("trainer", home)
         sheet, rect = run.open("range_picker", RANGE_BUTTON, "rangePicker", trainer)
         x, y, w, h = rect
         run.check_fill("range picker's OK", sheet, (x + w // 2 - 150, y + h - 75, 300, 70),
                        ACCENT, 200 * 44 * 6 // 10)
-        run.escape("trainer")
+        run.escape("rangePicker", "trainer")
 
         # A training session, then the other tab: the question whether to end it.
+        beats = app.count(BEAT_SHOWN)
         session.keys("space")
-        time.sleep(1.0)
+        app.wait_for_count(BEAT_SHOWN, beats + 2, 5, what="the training's beats")
         playing = run.settled("training")
         dialog, rect = run.open("tab_switch_dialog", METRONOME_TAB, "autoCloseDialog", playing)
         x, y, w, h = rect
         run.check_fill("dialog's confirm button", dialog, (x, y + h // 2, w, h // 2), ACCENT,
                        4000)
-        session.keys("Return")
-        time.sleep(0.5)
+        then_logged(app, closed("autoCloseDialog"), lambda: session.keys("Return"))
         status = session.close_window(app)
         check(status == 0, f"the app exited with status {status}")
     return run.failures

@@ -108,6 +108,23 @@ class App:
 
         return poll(found, timeout, what=f"/{pattern}/ in the app's log")
 
+    def count(self, pattern):
+        """How often pattern occurs in the app's stderr so far."""
+        return len(re.findall(pattern, self.log()))
+
+    def wait_for_count(self, pattern, count, timeout=15.0, what=None):
+        """Waits until pattern occurs at least count times in the app's stderr."""
+
+        def reached():
+            if self.count(pattern) >= count:
+                return True
+            if self.proc.poll() is not None:
+                raise Failure(f"the app exited with status {self.proc.returncode} before "
+                              f"logging /{pattern}/ {count} times:\n{self.log()}")
+            return False
+
+        return poll(reached, timeout, what=what or f"/{pattern}/ {count} times in the app's log")
+
     def wait_exit(self, timeout):
         try:
             return self.proc.wait(timeout)

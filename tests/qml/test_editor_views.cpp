@@ -91,6 +91,9 @@ private slots:
         QTest::addRow("keypad Enter") << "keypad" << true;
         QTest::addRow("any other close") << "close" << false;
         QTest::addRow("Shift+Esc does nothing, then Esc") << "shiftEscape" << false;
+        // Once the sheet closes as confirmed, an Esc during its closing animation undoes
+        // nothing.
+        QTest::addRow("Enter, then Esc while it closes") << "enterThenEscape" << true;
     }
     void meterPickerClosesAsAsked() {
         QFETCH(QString, how);
@@ -117,6 +120,10 @@ private slots:
             QTest::keyClick(&screen.window, Qt::Key_Escape);
         } else if (how == "enter") {
             QTest::keyClick(&screen.window, Qt::Key_Return);
+        } else if (how == "enterThenEscape") {
+            QTest::keyClick(&screen.window, Qt::Key_Return);
+            QVERIFY(!screen.isClosed(sheet)); // still on its way out
+            QTest::keyClick(&screen.window, Qt::Key_Escape);
         } else if (how == "keypad") {
             QTest::keyClick(&screen.window, Qt::Key_Enter, Qt::KeypadModifier);
         } else if (how == "close") {

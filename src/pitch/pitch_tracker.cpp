@@ -44,12 +44,15 @@ PitchReading PitchSmoother::next(std::int64_t sampleTime, const PitchEstimate& e
         shown_.reset();
     }
     jumpRun_ = 0;
+    // The worth of a reading from a whole window is 1; the sum is capped so that, once a note
+    // has settled, each new reading still counts with at least the steady weight.
+    const double worth = std::clamp(estimate.weight, 1e-6, 1.0);
     if (shown_ && std::abs(cents - *shown_) <= settings_.sameNoteCents) {
-        ++averaged_;
-        *shown_ += std::max(1.0 / averaged_, settings_.steadyWeight) * (cents - *shown_);
+        averaged_ = std::min(averaged_ + worth, 1 / settings_.steadyWeight);
+        *shown_ += worth / averaged_ * (cents - *shown_);
     } else {
         shown_ = cents;
-        averaged_ = 1;
+        averaged_ = worth;
     }
     lastTrusted_ = sampleTime;
     return {sampleTime, hzOf(*shown_), estimate.clarity, false};

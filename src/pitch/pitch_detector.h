@@ -30,8 +30,11 @@ struct PitchDetectorSettings {
     double minHz = 28;   // a little under a 5-string bass's low B (30.9 Hz)
     double maxHz = 1600; // a little over the highest note we promise (1.4 kHz)
     // A key maximum counts as the period when it reaches this share of the highest one
-    // (McLeod and Wyvill's k); lower values prefer shorter periods.
-    double peakThreshold = 0.9;
+    // (McLeod and Wyvill's k); lower values prefer shorter periods. Over the few periods right
+    // after an attack, the pick's noise lets a peak at two or three periods stand higher than
+    // the one at one period; 0.9 then takes the note an octave or a twelfth low. An upper
+    // partial taken for the pitch instead, as a string dies away, is caught by the smoother.
+    double peakThreshold = 0.8;
     // Partials the final fit of the frequency listens to. A few low ones carry a string's
     // pitch; the higher ones of a real string lie sharp of their place (stiffness), and would
     // pull the reading with them.

@@ -58,9 +58,10 @@ inline std::vector<Placed> placeAll(const std::vector<Note>& notes) {
     return out;
 }
 
-// A type 0 MIDI file playing the notes one after another, each on a channel of its own so
-// that its program and bend are set while the channel is quiet. 500000 us a quarter at 480
-// ticks a quarter: 960 ticks a second, so every onset falls on a whole tick.
+// A type 0 MIDI file playing the notes one after another on eight channels in turn, so that
+// each note's program and bend are set on a channel whose last note has long died away.
+// 500000 us a quarter at 480 ticks a quarter: 960 ticks a second, so every onset falls on a
+// whole tick.
 inline std::string midiFile(const std::vector<Note>& notes) {
     constexpr int ticksPerSecond = 960;
     std::string track;

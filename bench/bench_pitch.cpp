@@ -1,7 +1,8 @@
-// The listening tuner's pitch core: accuracy on synthetic tones (beside aubio's yinfft when
-// `aubiopitch` is installed), the time from a note's start to its first reading, and the CPU
-// cost of listening. The tables print first; the timed cases follow.
+// The listening tuner's pitch core: accuracy on synthetic tones and on sampled instruments
+// (beside aubio's yinfft when `aubiopitch` is installed), the time from a note's start to its
+// first reading, and the CPU cost of listening. The tables print first; the timed cases follow.
 #include "pitch_tones.h"
+#include "rendered_notes.h"
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
+
+#include <unistd.h>
 
 using namespace pv;
 using namespace pv::tones;
@@ -65,6 +69,12 @@ void writeWav(const std::filesystem::path& path, const std::vector<float>& s) {
         u16(std::uint16_t(std::int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767))));
 }
 
+// Two runs at once must not share their files.
+std::filesystem::path scratchDir() {
+    return std::filesystem::temp_directory_path() /
+           ("pulvano-pitch-bench-" + std::to_string(::getpid()));
+}
+
 bool haveAubio() {
     return std::system("command -v aubiopitch >/dev/null 2>&1") == 0;
 }
@@ -112,7 +122,7 @@ std::string rowName(Kind kind, double snr) {
 
 void printAccuracy() {
     const bool aubio = haveAubio();
-    const auto dir = std::filesystem::temp_directory_path() / "pulvano-pitch-bench";
+    const auto dir = scratchDir();
     std::filesystem::create_directories(dir);
     std::printf("Accuracy: |error| in cents over readings whose window lies inside the sound\n");
     std::printf("%-30s %8s %8s %6s %7s %7s | %8s %8s %6s %7s\n", "tone", "median", "p95", "oct",
@@ -141,7 +151,208 @@ void printAccuracy() {
     std::printf("(pluck: every string of every tuning, 2.8 to 5 s to its end; \"missed\": windows\n"
                 " inside the sound without a fresh reading, mostly the tail under -60 dBFS or\n"
                 " under the noise)\n\n");
+
+    // The lowest note on its own: pooled with the rest it hides under their precision.
+    std::printf("Low B (30.87 Hz) on its own\n");
+    for (Kind kind : {Kind::sine, Kind::weakFundamental, Kind::missingFundamental, Kind::pluck}) {
+        for (double snr : {0.0, 20.0}) {
+            Tone tone{kind, 30.87,
+                      kind == Kind::pluck ? pluck(TunerInstrument::bass, 30.87)
+                                          : harmonic(kind, 30.87, 1.5)};
+            if (snr > 0)
+                addNoise(tone.samples, snr, 7);
+            Row row;
+            collect(row.ours, track(tone.samples), tone.hz, 0, std::int64_t(tone.samples.size()),
+                    window);
+            if (aubio)
+                collectAubio(row.aubio, tone, dir, index++);
+            std::printf("%-30s %8.3f %8.3f %6d %7zu %7d", rowName(kind, snr).c_str(),
+                        quantile(row.ours.cents, 0.5), quantile(row.ours.cents, 0.95),
+                        row.ours.octaveErrors, row.ours.cents.size(), row.ours.missed);
+            if (aubio)
+                std::printf(" | %8.3f %8.3f %6d %7d\n", quantile(row.aubio.cents, 0.5),
+                            quantile(row.aubio.cents, 0.95), row.aubio.octaveErrors,
+                            row.aubio.missed);
+            else
+                std::printf("\n");
+        }
+    }
+    std::printf("\n");
     std::filesystem::remove_all(dir);
+}
+
+// Sampled notes of real instruments, across each one's usual range, played with bends of 0,
+// +-10 and +-25 cents.
+struct Instrument {
+    const char* name;
+    rendered::Program program;
+    std::vector<int> notes;
+};
+const std::vector<Instrument>& instruments() {
+    static const std::vector<Instrument> all = {
+        {"acoustic guitar", rendered::Program::acousticGuitar, {40, 45, 52, 64, 76, 83}},
+        {"electric guitar", rendered::Program::electricGuitar, {40, 50, 59, 67, 76, 86}},
+        {"bass", rendered::Program::bass, {23, 28, 36, 43, 55, 62}},
+        {"violin", rendered::Program::violin, {55, 62, 69, 76, 83, 88}},
+        {"piano", rendered::Program::piano, {24, 36, 48, 60, 72, 84, 89}},
+    };
+    return all;
+}
+constexpr std::array<double, 5> bends = {0, -10, 10, -25, 25};
+
+// The error of everything heard over one note's first second: every reading counts, a wrong
+// note included (its error counts in full, and also under "wrong").
+struct Heard {
+    std::vector<double> cents; // against the pitch over the whole sustain
+    // Against the note's own pitch over the second scored (from 0.2 s after the attack): a
+    // sampled string falls a few cents as it dies away and a bowed note drifts, which a
+    // reading that follows the note cannot help.
+    std::vector<double> own;
+    std::vector<double> drift; // per note, between the two
+    int wrong = 0;
+    int missed = 0;
+    void add(std::optional<double> hz, double truth, double early) {
+        if (!hz) {
+            ++missed;
+            return;
+        }
+        const double c = std::abs(centsOff(*hz, truth));
+        cents.push_back(c);
+        own.push_back(std::abs(centsOff(*hz, early)));
+        if (c > 50)
+            ++wrong;
+    }
+    void add(const Heard& other) {
+        cents.insert(cents.end(), other.cents.begin(), other.cents.end());
+        own.insert(own.end(), other.own.begin(), other.own.end());
+        drift.insert(drift.end(), other.drift.begin(), other.drift.end());
+        wrong += other.wrong;
+        missed += other.missed;
+    }
+};
+
+// aubio's yinfft over a whole file: the sample each frame's window ends at, and its pitch (0
+// for none).
+std::vector<std::pair<std::int64_t, double>> aubioFrames(const std::filesystem::path& wav,
+                                                         const std::filesystem::path& txt) {
+    const std::string command = "aubiopitch -p yinfft -B " + std::to_string(window) + " -H " +
+                                std::to_string(hop) + " -s -60 -i '" + wav.string() + "' > '" +
+                                txt.string() + "' 2>/dev/null";
+    std::vector<std::pair<std::int64_t, double>> frames;
+    if (std::system(command.c_str()) != 0)
+        return frames;
+    std::ifstream in(txt);
+    double t = 0;
+    double hz = 0;
+    while (in >> t >> hz)
+        frames.emplace_back(std::int64_t(std::lround(t * pitchSampleRate)) + window, hz);
+    return frames;
+}
+
+void printRealInstruments() {
+    std::printf(
+        "Sampled instruments (fluid-soundfont-gm): |error| in cents of every reading in the\n"
+        "first second after the attack, against the note's pitch over its whole sustain\n");
+    if (const std::string why = rendered::cannotRender(); !why.empty()) {
+        std::printf("  skipped: %s\n\n", why.c_str());
+        return;
+    }
+    std::vector<rendered::Note> notes;
+    for (const Instrument& instrument : instruments())
+        for (double bend : bends)
+            for (int note : instrument.notes)
+                notes.push_back({instrument.program, note, bend});
+    const std::filesystem::path cache = PULVANO_PITCH_RENDERS;
+    const std::vector<float> samples = rendered::render(notes, cache, "instruments");
+    if (samples.empty()) {
+        std::printf("  skipped: fluidsynth did not render the notes\n\n");
+        return;
+    }
+    const auto placed = rendered::placeAll(notes);
+    // One tracker over the whole recording, as a tuner left listening while notes are played.
+    const std::vector<PitchReading> readings = track(samples, 512);
+    const bool aubio = haveAubio();
+    const auto dir = scratchDir();
+    std::filesystem::create_directories(dir);
+    const auto frames = aubio ? aubioFrames(cache / "instruments.wav", dir / "instruments.txt")
+                              : std::vector<std::pair<std::int64_t, double>>{};
+    std::filesystem::remove_all(dir);
+
+    std::printf("%-22s %5s %5s | %-13s %-13s %5s %6s | %-13s %-13s %5s %6s\n", "", "", "", "ours",
+                "", "", "", "yinfft", "", "", "");
+    std::printf("%-16s %5s %5s %5s | %-13s %-13s %5s %6s | %-13s %-13s %5s %6s\n", "instrument",
+                "bend", "notes", "drift", "sustain", "own second", "wrong", "missed", "sustain",
+                "own second", "wrong", "missed");
+    auto pair = [](const std::vector<double>& v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%5.2f %6.2f", quantile(v, 0.5), quantile(v, 0.95));
+        return std::string(text);
+    };
+    auto print = [&](const char* name, const std::string& bend, int count, const Heard& ours,
+                     const Heard& theirs) {
+        std::printf("%-16s %5s %5d %5.2f | %-13s %-13s %5d %6d", name, bend.c_str(), count,
+                    quantile(ours.drift, 0.5), pair(ours.cents).c_str(), pair(ours.own).c_str(),
+                    ours.wrong, ours.missed);
+        if (aubio)
+            std::printf(" | %-13s %-13s %5d %6d\n", pair(theirs.cents).c_str(),
+                        pair(theirs.own).c_str(), theirs.wrong, theirs.missed);
+        else
+            std::printf(" | (aubiopitch not installed)\n");
+    };
+    Heard allOurs;
+    Heard allTheirs;
+    int allCount = 0;
+    int noTruth = 0;
+    size_t at = 0;
+    for (const Instrument& instrument : instruments()) {
+        Heard instrumentOurs;
+        Heard instrumentTheirs;
+        int instrumentCount = 0;
+        for (double bend : bends) {
+            Heard ours;
+            Heard theirs;
+            int count = 0;
+            for (size_t i = 0; i < instrument.notes.size(); ++i, ++at) {
+                const rendered::Placed& p = placed[at];
+                const std::int64_t end = p.onset + pitchSampleRate;
+                const auto truth = rendered::truthOf(samples, p);
+                const auto early = rendered::pitchOf(samples, size_t(p.onset + pitchSampleRate / 5),
+                                                     size_t(end), rendered::nominalHz(p.note));
+                if (!truth || !early) {
+                    ++noTruth;
+                    continue;
+                }
+                ++count;
+                ours.drift.push_back(std::abs(centsOff(*early, *truth)));
+                for (const PitchReading& r : readings)
+                    if (r.sampleTime > p.onset && r.sampleTime <= end)
+                        ours.add(r.held ? std::nullopt : r.hz, *truth, *early);
+                for (const auto& [frameEnd, hz] : frames)
+                    if (frameEnd > p.onset && frameEnd <= end)
+                        theirs.add(hz > 0 ? std::optional(hz) : std::nullopt, *truth, *early);
+            }
+            char label[16];
+            std::snprintf(label, sizeof label, "%+g", bend);
+            print(instrument.name, bend == 0 ? "0" : label, count, ours, theirs);
+            instrumentOurs.add(ours);
+            instrumentTheirs.add(theirs);
+            instrumentCount += count;
+        }
+        print(instrument.name, "all", instrumentCount, instrumentOurs, instrumentTheirs);
+        allOurs.add(instrumentOurs);
+        allTheirs.add(instrumentTheirs);
+        allCount += instrumentCount;
+    }
+    print("every instrument", "all", allCount, allOurs, allTheirs);
+    std::printf(
+        "(median and p95; \"sustain\": against the frequency at which the note's first four\n"
+        " partials are loudest together over its sustain, 0.2 s after the attack to the release,\n"
+        " in one Hann window; \"own second\": against the same measure over 0.2 to 1 s; "
+        "\"drift\":\n"
+        " median of the two measures' difference per note; \"wrong\": readings over 50 cents\n"
+        " off from the sustain, counted in the errors too; \"missed\": hops without a fresh\n"
+        " reading; %d note(s) without a measurable sustain left out)\n\n",
+        noTruth);
 }
 
 // From the first sample of the note to the first reading, over start positions across a hop.
@@ -212,6 +423,7 @@ void BM_Accuracy(benchmark::State& state, std::string name) {
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     printAccuracy();
+    printRealInstruments();
     printOnset();
     for (const auto& [name, row] : accuracyTable)
         benchmark::RegisterBenchmark(("BM_Accuracy/" + name).c_str(), BM_Accuracy, name)

@@ -12,6 +12,10 @@ namespace {
 constexpr int onsetBlock = 128;
 // A block this far under the window's loudest (-13 dB) is quiet before the sound.
 constexpr double onsetEnergyShare = 0.05;
+// With this many periods in the window, the peaks of the autocorrelation at many periods'
+// lag already pin the pitch to a twentieth of a cent; fewer, and the spectral fit takes over.
+constexpr double fitBelowPeriods = 32;
+constexpr double twoPi = 6.283185307179586;
 
 int fftSizeFor(int window) {
     // Lags up to half the window, without the circular correlation wrapping onto them.
@@ -88,6 +92,7 @@ PitchEstimate PitchDetector::analyse(std::span<const float> samples) {
 
     PitchEstimate estimate;
     estimate.level = length > 0 ? std::sqrt(energy / length) : 0.0;
+    estimate.weight = std::pow(double(length) / window, 3);
     const int minLag = int(std::floor(pitchSampleRate / settings_.maxHz));
     lagCount_ = length / 2 + 1;
     if (energy <= 0 || lagCount_ < minLag + 3)
@@ -170,7 +175,78 @@ PitchEstimate PitchDetector::analyse(std::span<const float> samples) {
         multiple = next;
     }
     estimate.hz = pitchSampleRate / period;
+    // Only over most of a window: where a note starts inside a short stretch, the silence
+    // before it cuts into the Hann window and the fit leans by several cents. The readings of
+    // such stretches weigh little beside the later ones anyway.
+    if (length < fitBelowPeriods * period && 2 * length >= window) {
+        const auto fitted =
+            fitHarmonicFrequency(std::span<const double>(signal_.data(), size_t(length)),
+                                 1 / period, settings_.fitHarmonics, fitWindow_);
+        if (fitted)
+            estimate.hz = pitchSampleRate * *fitted;
+    }
     return estimate;
+}
+
+std::optional<double> fitHarmonicFrequency(std::span<const double> signal, double cyclesPerSample,
+                                           int harmonics, std::vector<double>& window) {
+    const int length = int(signal.size());
+    const double nu = cyclesPerSample;
+    const int count = std::min(harmonics, int(0.45 / nu));
+    if (count < 1 || length * nu < 4)
+        return std::nullopt;
+
+    // The Hann-weighted signal, kept for the next window of the same length: the window's
+    // side lobes fall fast, so neither the mirror image of a partial nor its neighbours lean
+    // on its peak.
+    if (window.size() != size_t(length)) {
+        window.resize(size_t(length));
+        for (int n = 0; n < length; ++n) {
+            const double s = std::sin(twoPi / 2 * (n + 0.5) / length);
+            window[size_t(n)] = s * s;
+        }
+    }
+
+    // For each partial h, X = sum w x e^(-2 pi i h nu t) and its first two derivatives in nu,
+    // with t counted from the middle of the sound so that the sums stay well scaled. The
+    // summed power P = sum |X|^2 then gives P' and P'' for the Newton step.
+    const double middle = (length - 1) / 2.0;
+    double slope = 0;
+    double curve = 0;
+    for (int h = 1; h <= count; ++h) {
+        const double w = twoPi * h * nu;
+        const std::complex<double> turn = std::polar(1.0, -w);
+        std::complex<double> z = std::polar(1.0, w * middle);
+        double re0 = 0, im0 = 0, re1 = 0, im1 = 0, re2 = 0, im2 = 0;
+        for (int n = 0; n < length; ++n) {
+            const double p = window[size_t(n)] * signal[size_t(n)];
+            const double t = n - middle;
+            const double zr = z.real() * p;
+            const double zi = z.imag() * p;
+            re0 += zr;
+            im0 += zi;
+            re1 += t * zr;
+            im1 += t * zi;
+            re2 += t * t * zr;
+            im2 += t * t * zi;
+            z = {z.real() * turn.real() - z.imag() * turn.imag(),
+                 z.real() * turn.imag() + z.imag() * turn.real()};
+        }
+        const std::complex<double> x0(re0, im0);
+        const std::complex<double> x1 =
+            std::complex<double>(0, -twoPi * h) * std::complex(re1, im1);
+        const std::complex<double> x2 = -(twoPi * h) * (twoPi * h) * std::complex(re2, im2);
+        slope += 2 * (std::conj(x0) * x1).real();
+        curve += 2 * (std::norm(x1) + (std::conj(x0) * x2).real());
+    }
+    if (!(curve < 0))
+        return std::nullopt;
+    const double step = -slope / curve;
+    // A quarter of the fundamental's bin: the estimate it starts from is far closer than
+    // that, so a longer step means the peak is not the one it came from.
+    if (!(std::abs(step) < 0.25 / length))
+        return std::nullopt;
+    return nu + step;
 }
 
 double PitchDetector::refinePeak(double lag, int reach) const {

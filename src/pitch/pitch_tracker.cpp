@@ -18,11 +18,14 @@ double hzOf(double cents) {
 }
 
 // The steps a string's partials tempt a detector into: one and two octaves and the twelfth.
-bool isPartialJump(double stepCents) {
+// The step `stepCents` comes closest to, with its sign, or 0 when it is none of them.
+double partialStep(double stepCents) {
     constexpr std::array<double, 3> steps = {1200, 1901.955, 2400};
     constexpr double tolerance = 50;
-    return std::any_of(steps.begin(), steps.end(),
-                       [&](double s) { return std::abs(std::abs(stepCents) - s) < tolerance; });
+    for (double s : steps)
+        if (std::abs(std::abs(stepCents) - s) < tolerance)
+            return std::copysign(s, stepCents);
+    return 0;
 }
 
 } // namespace
@@ -30,13 +33,23 @@ bool isPartialJump(double stepCents) {
 PitchReading PitchSmoother::next(std::int64_t sampleTime, const PitchEstimate& estimate) {
     const bool trusted = estimate.hz > 0 && estimate.clarity >= settings_.minClarity &&
                          estimate.level >= settings_.minLevel;
+    const bool rising = estimate.level > level_ * settings_.attackRise;
+    level_ = estimate.level;
     if (!trusted) {
         jumpRun_ = 0;
         return holdOrClear(sampleTime, estimate.clarity);
     }
-    const double cents = centsOf(estimate.hz);
-    if (shown_ && isPartialJump(cents - *shown_)) {
-        const bool agrees = jumpRun_ > 0 && std::abs(cents - jumpCents_) < settings_.sameNoteCents;
+    double cents = centsOf(estimate.hz);
+    const double partial = shown_ ? partialStep(cents - *shown_) : 0;
+    const bool agrees = jumpRun_ > 0 && std::abs(cents - jumpCents_) < settings_.sameNoteCents;
+    if (partial > 0 && !rising && !agrees && averaged_ >= 1 && fresh_) {
+        // Nothing was struck, so a note heard for a whole window, and still heard a hop ago,
+        // has not gone up by a partial's interval: the detector took an upper partial of the
+        // dying note, whose fundamental has faded, for its pitch. Heard as that partial, it
+        // still measures the note. A note just struck may itself be a misreading of the
+        // attack, and a note only held on show has stopped; neither is kept.
+        cents -= partial;
+    } else if (partial != 0) {
         jumpRun_ = agrees ? jumpRun_ + 1 : 1;
         jumpCents_ = cents;
         if (jumpRun_ < settings_.jumpConfirmations)
@@ -44,18 +57,23 @@ PitchReading PitchSmoother::next(std::int64_t sampleTime, const PitchEstimate& e
         shown_.reset();
     }
     jumpRun_ = 0;
+    // The worth of a reading from a whole window is 1; the sum is capped so that, once a note
+    // has settled, each new reading still counts with at least the steady weight.
+    const double worth = std::clamp(estimate.weight, 1e-6, 1.0);
     if (shown_ && std::abs(cents - *shown_) <= settings_.sameNoteCents) {
-        ++averaged_;
-        *shown_ += std::max(1.0 / averaged_, settings_.steadyWeight) * (cents - *shown_);
+        averaged_ = std::min(averaged_ + worth, 1 / settings_.steadyWeight);
+        *shown_ += worth / averaged_ * (cents - *shown_);
     } else {
         shown_ = cents;
-        averaged_ = 1;
+        averaged_ = worth;
     }
     lastTrusted_ = sampleTime;
+    fresh_ = true;
     return {sampleTime, hzOf(*shown_), estimate.clarity, false};
 }
 
 PitchReading PitchSmoother::holdOrClear(std::int64_t sampleTime, double clarity) {
+    fresh_ = false;
     if (shown_ && sampleTime - lastTrusted_ <= settings_.holdSamples)
         return {sampleTime, hzOf(*shown_), clarity, true};
     shown_.reset();
@@ -67,6 +85,8 @@ void PitchSmoother::reset() {
     lastTrusted_ = 0;
     averaged_ = 0;
     jumpRun_ = 0;
+    level_ = 0;
+    fresh_ = false;
 }
 
 PitchTracker::PitchTracker(PitchTrackerSettings settings)

@@ -29,11 +29,17 @@ struct PitchSmoothing {
     // A jump of one or two octaves, or to the twelfth, from the pitch on show needs this many
     // hops in a row that agree before it is shown: a dying string flips between its partials.
     int jumpConfirmations = 3;
+    // And, once the note on show has been heard for a whole window, a jump up by such a step
+    // counts only while the sound grows louder, from one hop to the next, by this factor
+    // (1 dB) or more: a new note is struck. Without that it is the upper partial of the note
+    // on show, and is read as the note's own pitch.
+    double attackRise = 1.12;
     // Readings within this many cents of the pitch on show are averaged into it; a larger step
-    // is a new note and is shown at once. A note's first readings are averaged evenly, later
-    // ones with this weight for the newest: about ten hops (a quarter of a second) of memory,
-    // which a low string's pitch needs to settle to a cent under noise, and which still
-    // follows a peg being turned.
+    // is a new note and is shown at once. A note's first readings are averaged by their worth
+    // (PitchEstimate::weight: the hops right after the attack see only part of a window),
+    // later ones with this weight for the newest one from a whole window: about ten hops (a
+    // quarter of a second) of memory, which a low string's pitch needs to settle to a cent
+    // under noise, and which still follows a peg being turned.
     double sameNoteCents = 35;
     double steadyWeight = 0.12;
 };
@@ -54,9 +60,11 @@ private:
     PitchSmoothing settings_;
     std::optional<double> shown_; // in cents above 1 Hz, for averaging in a musical scale
     std::int64_t lastTrusted_ = 0;
-    int averaged_ = 0; // readings of the note on show so far
+    double averaged_ = 0; // worth of the readings of the note on show so far, capped
     int jumpRun_ = 0;
     double jumpCents_ = 0;
+    double level_ = 0;   // of the last hop
+    bool fresh_ = false; // the last hop gave a fresh reading
 };
 
 struct PitchTrackerSettings {

@@ -1,6 +1,8 @@
 #include "pitch/fft.h"
 #include "pitch_tones.h"
+#include "rendered_notes.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pv;
@@ -8,6 +10,7 @@ using namespace pv::tones;
 
 Q_DECLARE_METATYPE(pv::tones::Kind)
 Q_DECLARE_METATYPE(pv::TunerInstrument)
+Q_DECLARE_METATYPE(pv::rendered::Program)
 
 namespace {
 
@@ -24,6 +27,13 @@ void append(std::vector<float>& to, const std::vector<float>& more) {
 PitchEstimate heard(double hz) {
     return {hz, 0.98, 0.1};
 }
+
+// The sampled notes the tests listen to, rendered together once per run.
+const std::vector<rendered::Note> renderedNotes = {
+    {rendered::Program::bass, 28, 0},            // low E
+    {rendered::Program::acousticGuitar, 64, 10}, // high E, 10 cents sharp
+    {rendered::Program::violin, 69, -25},        // A4, a quarter of a semitone flat
+};
 
 } // namespace
 
@@ -234,42 +244,67 @@ private slots:
     }
 
     // The stage after the detector, fed estimates directly: a jump by a partial's interval
-    // needs three agreeing hops; anything else is shown at once.
+    // needs three agreeing hops, and a jump up by one also a sound that grows louder (a note
+    // struck); without that the upper partial is read as the note on show. Anything else is
+    // shown at once.
     void jumpsNeedConfirmation_data() {
         QTest::addColumn<QList<double>>("estimates"); // hz per hop, 0 for no pitch
+        QTest::addColumn<QList<double>>("levels");    // RMS per hop; none: steady at 0.1
         QTest::addColumn<QList<double>>("shown");     // hz on show after each, 0 for none
         QTest::addColumn<int>("holdHops");
+        const QList<double> steady;
+        const QList<double> struckAgain{0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.4};
         QTest::addRow("one octave slip is held over")
-            << QList<double>{100, 200, 100} << QList<double>{100, 100, 100} << 10;
-        QTest::addRow("a twelfth slip, twice")
-            << QList<double>{100, 300, 300, 100} << QList<double>{100, 100, 100, 100} << 10;
+            << QList<double>{100, 200, 100} << struckAgain << QList<double>{100, 100, 100} << 10;
+        QTest::addRow("a twelfth slip, twice") << QList<double>{100, 300, 300, 100} << struckAgain
+                                               << QList<double>{100, 100, 100, 100} << 10;
         QTest::addRow("a real octave after three hops")
-            << QList<double>{100, 200, 200, 200, 200} << QList<double>{100, 100, 100, 200, 200}
-            << 10;
+            << QList<double>{100, 200, 200, 200, 200} << struckAgain
+            << QList<double>{100, 100, 100, 200, 200} << 10;
         QTest::addRow("slips that disagree never win")
-            << QList<double>{100, 200, 50, 200, 50, 200}
+            << QList<double>{100, 200, 50, 200, 50, 200} << struckAgain
             << QList<double>{100, 100, 100, 100, 100, 100} << 10;
         QTest::addRow("a gap breaks the run")
-            << QList<double>{100, 200, 200, 0, 200, 200, 200}
+            << QList<double>{100, 200, 200, 0, 200, 200, 200} << struckAgain
             << QList<double>{100, 100, 100, 100, 100, 100, 200} << 10;
         QTest::addRow("a new note at once")
-            << QList<double>{100, 150} << QList<double>{100, 150} << 10;
+            << QList<double>{100, 150} << steady << QList<double>{100, 150} << 10;
         QTest::addRow("an octave after the display cleared")
-            << QList<double>{100, 0, 0, 0, 200} << QList<double>{100, 100, 100, 0, 200} << 2;
+            << QList<double>{100, 0, 0, 0, 200} << steady << QList<double>{100, 100, 100, 0, 200}
+            << 2;
+        // The faults on a dying string: its fundamental fades first, and the detector settles
+        // on the second or third partial for good.
+        QTest::addRow("a dying string's octave reads as its note")
+            << QList<double>{100, 200.1, 200.1, 200.1, 200.1, 200.1}
+            << QList<double>{0.1, 0.09, 0.08, 0.07, 0.06, 0.05}
+            << QList<double>{100, 100.05, 100.05, 100.05, 100.05, 100.05} << 10;
+        QTest::addRow("and its twelfth, when steady")
+            << QList<double>{100, 300, 300, 300, 300} << steady
+            << QList<double>{100, 100, 100, 100, 100} << 10;
+        QTest::addRow("a note only held on show is no dying string")
+            << QList<double>{100, 0, 200, 200, 200} << QList<double>{0.1, 0.1, 0.09, 0.08, 0.07}
+            << QList<double>{100, 100, 100, 100, 200} << 10;
+        QTest::addRow("an octave down still needs three hops")
+            << QList<double>{200, 100, 100, 100} << QList<double>{0.1, 0.09, 0.08, 0.07}
+            << QList<double>{200, 200, 200, 100} << 10;
     }
     void jumpsNeedConfirmation() {
         QFETCH(QList<double>, estimates);
+        QFETCH(QList<double>, levels);
         QFETCH(QList<double>, shown);
         QFETCH(int, holdHops);
         PitchSmoothing settings;
         settings.holdSamples = 1024 * holdHops;
         PitchSmoother smoother(settings);
         for (int i = 0; i < estimates.size(); ++i) {
-            const PitchReading r = smoother.next(1024 * (i + 1), heard(estimates[i]));
+            PitchEstimate estimate = heard(estimates[i]);
+            if (!levels.isEmpty())
+                estimate.level = levels[i];
+            const PitchReading r = smoother.next(1024 * (i + 1), estimate);
             QVERIFY2(r.hz.has_value() == (shown[i] > 0), qPrintable(QString::number(i)));
             if (r.hz)
-                QVERIFY2(std::abs(centsOff(*r.hz, shown[i])) < 1e-6,
-                         qPrintable(QString::number(i)));
+                QVERIFY2(std::abs(centsOff(*r.hz, shown[i])) < 0.5,
+                         qPrintable(QStringLiteral("%1: %2 Hz").arg(i).arg(*r.hz)));
         }
     }
 
@@ -281,6 +316,65 @@ private slots:
         QVERIFY(std::abs(centsOff(*averaged.hz, 440)) < 1e-9);
         const auto stepped = smoother.next(3072, heard(466.16));
         QVERIFY(std::abs(centsOff(*stepped.hz, 466.16)) < 1e-9);
+    }
+
+    // Sampled instruments, rendered from the sound font, one after another to a tuner left
+    // listening. The note's pitch over its whole sustain shows the bend played. Over the first
+    // second after the key goes down, the first reading comes within 100 ms, then one with
+    // every hop, each naming the note played; from 0.2 s on they lie within 2 cents (median)
+    // and 4 cents (95th percentile) of the note's own pitch over that stretch. Not its pitch
+    // over the whole sustain: a sampled bass string falls 4 cents from its first second to
+    // its end. Nor tighter: a reading follows the fall a little late, a violin's vibrato
+    // swings it, and a bright steel string's upper partials, a little sharp, pull the
+    // autocorrelation a cent above the four lowest partials that the pitch is measured on.
+    void sampledNotes_data() {
+        QTest::addColumn<int>("index"); // into renderedNotes
+        QTest::addRow("bass low E") << 0;
+        QTest::addRow("guitar high E, 10 cents sharp") << 1;
+        QTest::addRow("violin A4, 25 cents flat") << 2;
+    }
+    void sampledNotes() {
+        QFETCH(int, index);
+        if (const std::string why = rendered::cannotRender(); !why.empty())
+            QSKIP(why.c_str());
+        if (renders_.empty()) {
+            QVERIFY(renderDir_.isValid());
+            renders_ = rendered::render(renderedNotes, renderDir_.path().toStdString(), "notes");
+            QVERIFY2(!renders_.empty(), "fluidsynth did not render the notes");
+            renderedReadings_ = track(renders_);
+        }
+        const rendered::Placed p = rendered::placeAll(renderedNotes)[size_t(index)];
+        const auto truth = rendered::truthOf(renders_, p);
+        QVERIFY(truth);
+        // The bend is heard: the sample's own tuning is off by a few cents at most.
+        const double nominal = rendered::nominalHz(p.note);
+        QVERIFY2(std::abs(centsOff(*truth, nominal)) < 8,
+                 qPrintable(QStringLiteral("%1 Hz for %2 Hz").arg(*truth).arg(nominal)));
+
+        const std::int64_t settled = p.onset + pitchSampleRate / 5;
+        const std::int64_t end = p.onset + pitchSampleRate;
+        const auto own = rendered::pitchOf(renders_, size_t(settled), size_t(end), nominal);
+        QVERIFY(own);
+        std::vector<double> errors;
+        bool heard = false;
+        for (const PitchReading& r : renderedReadings_) {
+            if (r.sampleTime <= p.onset || r.sampleTime > end)
+                continue;
+            // The last note's pitch, held, or nothing yet.
+            if (!heard && (!r.hz || r.held) && r.sampleTime <= p.onset + pitchSampleRate / 10)
+                continue;
+            heard = true;
+            QVERIFY2(r.hz && !r.held, qPrintable(QString::number(r.seconds())));
+            const auto note = pv::nearestNote(*r.hz, defaultRefHz);
+            QCOMPARE(note->midiNote, p.note.midiNote + int(std::lround(p.note.bendCents / 100)));
+            if (r.sampleTime > settled)
+                errors.push_back(std::abs(centsOff(*r.hz, *own)));
+        }
+        QVERIFY(errors.size() > 30);
+        const double median = quantile(errors, 0.5);
+        const double p95 = quantile(errors, 0.95);
+        QVERIFY2(median <= 2 && p95 <= 4,
+                 qPrintable(QStringLiteral("median %1, p95 %2 cents").arg(median).arg(p95)));
     }
 
     void nearestNote_data() {
@@ -312,6 +406,11 @@ private slots:
         QCOMPARE(pv::nearestNote(-440, refHz), std::nullopt);
         QCOMPARE(pv::nearestNote(440, 0), std::nullopt);
     }
+
+private:
+    QTemporaryDir renderDir_;
+    std::vector<float> renders_;
+    std::vector<PitchReading> renderedReadings_;
 };
 
 QTEST_GUILESS_MAIN(TestPitch)

@@ -154,6 +154,11 @@ FocusScope {
                 horizontalAlignment: Text.AlignHCenter
             }
 
+            ListenPanel {
+                Layout.fillWidth: true
+                tuner: page.tuner
+            }
+
             Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true

@@ -10,6 +10,7 @@
 #include "tabs.h"
 #include "trainer_run.h"
 #include "transport.h"
+#include "tuner/tuner_page.h"
 #include "window_modes.h"
 
 namespace pv {
@@ -23,6 +24,13 @@ HomePageState::HomePageState(const HomeServices& services, QObject* parent)
       session_(new PracticeSession(*this)), drawer_(new OptionsDrawerState(*this)),
       help_(new HelpPageState(*this)) {
     windowModes_->mini()->followParts();
+    // The tuner page is not shown while the window is the mini window; it listens only when shown.
+    const auto showTuner = [this] {
+        if (TunerPageState* page = tabs_->tunerPage())
+            page->setPageShown(!windowModes_->miniMode());
+    };
+    connect(tabs_, &HomeTabs::tunerPageChanged, this, showTuner);
+    connect(windowModes_, &WindowModes::miniModeChanged, this, showTuner);
 }
 
 HomePageState::~HomePageState() {

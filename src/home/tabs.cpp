@@ -255,8 +255,9 @@ Async HomeTabs::openTunerSteps() {
     if (home_.disposed())
         co_return;
     setTabChangeBusy(false);
-    tunerPage_ = new TunerPageState(home_.engine(), home_.services().store,
-                                    home_.services().scheduler, this);
+    tunerPage_ =
+        new TunerPageState(home_.engine(), home_.services().store, home_.services().scheduler,
+                           home_.services().capture, home_.services().clock, this);
     emit tunerPageChanged();
     // The page may go with the screen before it closes; the wait ends then all the same.
     Completion closed;

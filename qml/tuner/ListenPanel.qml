@@ -3,9 +3,9 @@ import QtQuick.Controls
 import Pulvano
 import Pulvano.Widgets
 
-// The tuner's Listen mode: its switch, and while it is on the heard note with its octave and
-// frequency over a bar from -50 to +50 cents whose middle band is the in-tune zone. Nothing
-// heard: no needle. A microphone that could not listen: one line saying why.
+// The tuner's Listen mode: while it is on, the heard note with its octave and frequency over a
+// bar from -50 to +50 cents whose middle band is the in-tune zone; nothing heard, no needle. A
+// microphone that could not listen: one line saying why. Takes no room otherwise.
 Column {
     id: panel
 
@@ -13,25 +13,8 @@ Column {
 
     readonly property color needleColour: tuner.heardInTune ? Theme.accent : Theme.warning
 
+    visible: tuner.listening || tuner.listenProblem !== ""
     spacing: 6
-
-    Row {
-        anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 8
-        Label {
-            anchors.verticalCenter: parent.verticalCenter
-            text: qsTrId("tunerListen")
-            font.pixelSize: 15
-            font.weight: Font.DemiBold
-            color: panel.tuner.listening ? Theme.accent : Theme.textOnSurface
-        }
-        AppSwitch {
-            objectName: "listenSwitch"
-            anchors.verticalCenter: parent.verticalCenter
-            checked: panel.tuner.listening
-            onToggled: panel.tuner.setListening(checked)
-        }
-    }
 
     Label {
         objectName: "listenProblem"

@@ -73,6 +73,11 @@ FocusScope {
                     font.pixelSize: 20
                     font.weight: Font.DemiBold
                 }
+                ListenSwitch {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    tuner: page.tuner
+                }
             }
 
             Row {

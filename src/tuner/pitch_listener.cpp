@@ -33,6 +33,7 @@ void PitchListener::start() {
     unanalysed_.clear();
     analysing_ = false;
     lastDeliveryMicros_ = clock_.monotonicMicros();
+    delivered_ = false;
     status_ = Status::listening;
     poller_ = scheduler_.periodic(pollInterval, [this] { poll(); });
     emit statusChanged();
@@ -61,11 +62,13 @@ void PitchListener::poll() {
     const qint64 now = clock_.monotonicMicros();
     if (samples.empty()) {
         // A microphone that goes quiet sends zeros; one that sends nothing has stopped.
-        if (now - lastDeliveryMicros_ >= std::chrono::microseconds(stallAfter).count())
+        const Millis limit = delivered_ ? stallAfter : firstSoundWithin;
+        if (now - lastDeliveryMicros_ >= std::chrono::microseconds(limit).count())
             finish(Status::stopped);
         return;
     }
     lastDeliveryMicros_ = now;
+    delivered_ = true;
     unanalysed_.insert(unanalysed_.end(), samples.begin(), samples.end());
     if (!analysing_)
         analyse();

@@ -20,7 +20,8 @@ class CaptureDevice;
 // announces. Nothing heard is kept beyond the tracker's own window of sound.
 //
 // A microphone that is missing or refuses to open, or that has delivered nothing for
-// stallAfter, ends the listening with that status and is closed; start() tries again.
+// stallAfter (firstSoundWithin after opening: a sound server may take a moment to start a
+// recording), ends the listening with that status and is closed; start() tries again.
 class PitchListener : public QObject {
     Q_OBJECT
 
@@ -29,6 +30,7 @@ public:
 
     static constexpr Millis pollInterval{20};
     static constexpr Millis stallAfter{500};
+    static constexpr Millis firstSoundWithin{2000};
 
     PitchListener(CaptureDevice& capture, const Clock& clock, Scheduler& scheduler,
                   PitchTrackerSettings settings = {}, QObject* parent = nullptr);
@@ -68,6 +70,7 @@ private:
     // Counts starts and stops, so that an analysis begun before either is dropped.
     quint64 generation_ = 0;
     qint64 lastDeliveryMicros_ = 0;
+    bool delivered_ = false; // since the start
     TimerHandle poller_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

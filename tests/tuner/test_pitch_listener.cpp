@@ -56,8 +56,11 @@ private slots:
             << opened << 0.0 << 600 << 1080 << Status::listening << true << true;
         QTest::addRow("stalls, 0.52 s quiet")
             << opened << 0.0 << 600 << 1120 << Status::stopped << false << false;
-        QTest::addRow("never delivers")
-            << opened << 0.0 << 0 << 520 << Status::stopped << false << false;
+        // A sound server may take a while to start recording, not two seconds.
+        QTest::addRow("nothing yet after 1.98 s")
+            << opened << 0.0 << 0 << 1980 << Status::listening << false << true;
+        QTest::addRow("nothing after 2.02 s")
+            << opened << 0.0 << 0 << 2020 << Status::stopped << false << false;
         QTest::addRow("note held as it dies")
             << opened << 1.0 << -1 << 1800 << Status::listening << true << true;
         QTest::addRow("then cleared")

@@ -43,9 +43,7 @@ class TestTunerListen : public QObject {
     std::unique_ptr<test::ScriptedCapture> mic;
     std::unique_ptr<TunerPageState> page;
 
-    void open() {
-        page = std::make_unique<TunerPageState>(*engine, *store, *time, *mic, *time);
-    }
+    void open() { page = std::make_unique<TunerPageState>(*engine, *store, *time, *mic, *time); }
     QByteArray sounding() const { return test::soundingTone(*device); }
 
 private slots:
@@ -75,30 +73,25 @@ private slots:
         QTest::addColumn<bool>("inTune");
         QTest::addColumn<int>("string");
 
-        QTest::addRow("A2 12 cents sharp")
-            << "guitar" << 6 << 440 << detuned(45, 12) << "A" << 2 << "110.8 Hz" << 12.0
-            << false << 4;
-        QTest::addRow("E4 in tune at A4 = 442 Hz")
-            << "guitar" << 6 << 442 << detuned(64, 0, 442) << "E" << 4 << "331.1 Hz" << 0.0
-            << true << 0;
+        QTest::addRow("A2 12 cents sharp") << "guitar" << 6 << 440 << detuned(45, 12) << "A" << 2
+                                           << "110.8 Hz" << 12.0 << false << 4;
+        QTest::addRow("E4 in tune at A4 = 442 Hz") << "guitar" << 6 << 442 << detuned(64, 0, 442)
+                                                   << "E" << 4 << "331.1 Hz" << 0.0 << true << 0;
         QTest::addRow("440 Hz A2 reads sharp at A4 = 432 Hz")
-            << "guitar" << 6 << 432 << 110.0 << "A" << 2 << "110.0 Hz"
-            << centsAbove(110, 45, 432) << false << 4;
-        QTest::addRow("2.9 cents flat is in tune")
-            << "guitar" << 6 << 440 << detuned(50, -2.9) << "D" << 3 << "146.6 Hz" << -2.9
-            << true << 3;
-        QTest::addRow("3.5 cents flat is not")
-            << "guitar" << 6 << 440 << detuned(50, -3.5) << "D" << 3 << "146.5 Hz" << -3.5
-            << false << 3;
+            << "guitar" << 6 << 432 << 110.0 << "A" << 2 << "110.0 Hz" << centsAbove(110, 45, 432)
+            << false << 4;
+        QTest::addRow("2.9 cents flat is in tune") << "guitar" << 6 << 440 << detuned(50, -2.9)
+                                                   << "D" << 3 << "146.6 Hz" << -2.9 << true << 3;
+        QTest::addRow("3.5 cents flat is not") << "guitar" << 6 << 440 << detuned(50, -3.5) << "D"
+                                               << 3 << "146.5 Hz" << -3.5 << false << 3;
         QTest::addRow("a sharp between two strings lights the nearer")
-            << "guitar" << 6 << 440 << detuned(54, 20) << "F#" << 3 << "187.1 Hz" << 20.0
-            << false << 2;
+            << "guitar" << 6 << 440 << detuned(54, 20) << "F#" << 3 << "187.1 Hz" << 20.0 << false
+            << 2;
         QTest::addRow("5-string bass low B")
-            << "bass" << 5 << 440 << detuned(23, -8) << "B" << 0 << "30.7 Hz" << -8.0 << false
-            << 4;
+            << "bass" << 5 << 440 << detuned(23, -8) << "B" << 0 << "30.7 Hz" << -8.0 << false << 4;
         QTest::addRow("ukulele, 40 cents flat of C4")
-            << "ukulele" << 4 << 440 << detuned(60, -40) << "C" << 4 << "255.7 Hz" << -40.0
-            << false << 2;
+            << "ukulele" << 4 << 440 << detuned(60, -40) << "C" << 4 << "255.7 Hz" << -40.0 << false
+            << 2;
     }
     void heardNote() {
         QFETCH(QString, instrument);

@@ -1438,7 +1438,7 @@ class SoundServer:
 
     def play(self, path):
         """Starts playing a WAV file into the sink; returns the player process."""
-        return subprocess.Popen(["paplay", "--latency-msec=20", f"--device={self.SINK}", path],
+        return subprocess.Popen(["paplay", "--latency-msec=300", f"--device={self.SINK}", path],
                                 env=self.env(), stdin=subprocess.DEVNULL,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                 preexec_fn=_die_with_parent)
@@ -1536,13 +1536,19 @@ def listen_on(args, renderer, figures):
         started = time.monotonic() + 0.5  # the file's lead of silence
         probe = os.path.join(session.root, "probe.png")
 
+        probes = []
+
         def needle_shown():
+            probes.append(time.monotonic())
             session.screenshot(window, probe)
             return needle_cents(pixels.Picture(probe))
 
         poll(needle_shown, 5, interval=0.0, what="the needle for the sounding note")
-        figures[f"{renderer}: note start to first reading on screen (ms)"] = round(
-            (time.monotonic() - started) * 1000)
+        # The needle was first drawn between the last two pictures: take the middle.
+        shown = (probes[-1] + probes[-2]) / 2 if len(probes) > 1 else probes[-1]
+        figures[f"{renderer}: note start to first reading on screen (ms)"] = (
+            f"{(shown - started) * 1000:.0f} (pictures "
+            f"{(probes[-1] - probes[0]) * 1000 / max(1, len(probes) - 1):.0f} ms apart)")
         time.sleep(1.0)
         shot = os.path.join(args.artifacts, f"listen_{renderer}_out_of_tune.png")
         session.screenshot(window, shot)

@@ -70,6 +70,11 @@ void PitchListener::poll() {
     lastDeliveryMicros_ = now;
     delivered_ = true;
     unanalysed_.insert(unanalysed_.end(), samples.begin(), samples.end());
+    // A machine too busy to keep up shows the newest sound rather than falling ever further
+    // behind (and holding ever more of it).
+    const std::size_t keep = CaptureDevice::captureRate;
+    if (unanalysed_.size() > keep)
+        unanalysed_.erase(unanalysed_.begin(), unanalysed_.end() - std::ptrdiff_t(keep));
     if (!analysing_)
         analyse();
 }

@@ -28,7 +28,9 @@ class PitchListener : public QObject {
 public:
     enum class Status { off, listening, noDevice, refused, stopped };
 
-    static constexpr Millis pollInterval{20};
+    // 25 readings a second: smooth to the eye, and half the frames of one per hop, which
+    // matters where the window is drawn without a graphics card.
+    static constexpr Millis pollInterval{40};
     static constexpr Millis stallAfter{500};
     static constexpr Millis firstSoundWithin{2000};
 

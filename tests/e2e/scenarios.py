@@ -1582,6 +1582,13 @@ def listen_on(args, renderer, figures):
         check(abs(cents) <= 2.5, f"the needle of a tuned A2 stands at {cents:+.1f} cents")
         check(colour == ACCENT, "the needle of a tuned note is not in the accent colour")
         player.wait(10)
+        # Listening to the room's quiet: the analysis goes on, the page stays still.
+        time.sleep(2.5)
+        before, at = cpu_seconds(app.pid), time.monotonic()
+        time.sleep(5.0)
+        used = (cpu_seconds(app.pid) - before) / (time.monotonic() - at)
+        figures[f"{renderer}: CPU while listening to silence (% of one core)"] = round(
+            used * 100, 1)
 
         # Off: the microphone closes (the server's list of recording streams empties).
         click(session, window, LISTEN_SWITCH)

@@ -52,6 +52,7 @@ private slots:
         QTest::addRow("refused") << CaptureOpen::refused << 0.0 << -1 << 1000 << Status::refused
                                  << false << false;
         // The held note goes at once with the stall: no frozen reading.
+        // The last sound arrives with the poll at 600 ms.
         QTest::addRow("stalls, 0.48 s quiet")
             << opened << 0.0 << 600 << 1080 << Status::listening << true << true;
         QTest::addRow("stalls, 0.52 s quiet")
@@ -160,6 +161,14 @@ private slots:
             QCOMPARE(held.waiting(), 1); // one analysis at a time; the rest waits for it
             held.finishAll();
             QVERIFY(listener.reading()); // all that waited goes in one analysis
+            // Analysis that cannot keep up: only the newest second of sound waits for it.
+            time.advance(40ms);
+            QCOMPARE(held.waiting(), 1);
+            time.advance(3000ms);
+            QCOMPARE(held.waiting(), 1);
+            held.finishAll();
+            QVERIFY(listener.reading());
+            QVERIFY(listener.reading()->sampleTime < 2 * CaptureDevice::captureRate);
             time.advance(40ms);
             QCOMPARE(held.waiting(), 1);
             listener.stop();

@@ -1536,19 +1536,21 @@ def listen_on(args, renderer, figures):
         started = time.monotonic() + 0.5  # the file's lead of silence
         probe = os.path.join(session.root, "probe.png")
 
-        probes = []
+        probes = []  # when each picture was asked for and when it was taken
 
         def needle_shown():
-            probes.append(time.monotonic())
+            asked = time.monotonic()
             session.screenshot(window, probe)
+            probes.append((asked, time.monotonic()))
             return needle_cents(pixels.Picture(probe))
 
         poll(needle_shown, 5, interval=0.0, what="the needle for the sounding note")
-        # The needle was first drawn between the last two pictures: take the middle.
-        shown = (probes[-1] + probes[-2]) / 2 if len(probes) > 1 else probes[-1]
+        # The needle was drawn after the picture before it was asked for and before the one
+        # that shows it was taken; a picture takes a few hundred ms here, hence bounds.
+        after = probes[-2][0] if len(probes) > 1 else started
         figures[f"{renderer}: note start to first reading on screen (ms)"] = (
-            f"{(shown - started) * 1000:.0f} (pictures "
-            f"{(probes[-1] - probes[0]) * 1000 / max(1, len(probes) - 1):.0f} ms apart)")
+            f"between {max(0.0, after - started) * 1000:.0f} and "
+            f"{(probes[-1][1] - started) * 1000:.0f}")
         time.sleep(1.0)
         shot = os.path.join(args.artifacts, f"listen_{renderer}_out_of_tune.png")
         session.screenshot(window, shot)

@@ -57,6 +57,11 @@ PageShell {
                     font.pixelSize: 20
                     font.weight: Font.DemiBold
                 }
+                ListenSwitch {
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    tuner: page.tuner
+                }
             }
 
             Row {
@@ -136,6 +141,11 @@ PageShell {
                 color: Theme.captionGrey
                 wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
+            }
+
+            ListenPanel {
+                Layout.fillWidth: true
+                tuner: page.tuner
             }
 
             Item {

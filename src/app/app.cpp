@@ -1,5 +1,6 @@
 #include "app.h"
 
+#include "audio/openal_capture.h"
 #include "audio/openal_device.h"
 #include "core/random_source.h"
 #include "core/system_time.h"
@@ -121,8 +122,9 @@ RunResult runWindow(int argc, char* argv[], const QElapsedTimer& sinceStart) {
     QuestionHost questions(time);
     SeededRandom random(QRandomGenerator::system()->generate());
     DesktopUrlOpener urls;
+    OpenAlCapture microphone;
     HomePageState home({audio, time, time, ticker, windowManager, wakeLock, store, practiceLog,
-                        questions, random, urls});
+                        questions, random, urls, microphone});
     // The glow program, which breathes with the play time, runs only on a graphics API.
     home.setTimeShownEveryFrame(!renderer.software);
     home.clearLocaleOverride = [&locale] { return locale.saveLocaleOverride(std::nullopt); };

@@ -13,6 +13,7 @@
 #include "tabs.h"
 #include "trainer_run.h"
 #include "transport.h"
+#include "tuner/tuner_page.h"
 #include "tuner_host.h"
 #include "volume_panel.h"
 #include "window_modes.h"
@@ -48,6 +49,14 @@ void HomePageState::wireParts() {
     // The meter's wheels jump to settings they did not set themselves.
     connect(edits_, &EditTransactions::restored, meter_, &MeterPickerState::resetWheels);
     connect(presets_, &PresetPanelState::meterLoaded, meter_, &MeterPickerState::resetWheels);
+    // The tuner page is not shown while the window is the mini window; it listens only when
+    // shown.
+    const auto showTuner = [this] {
+        if (TunerPageState* page = tuner_->page())
+            page->setPageShown(!windowModes_->miniMode());
+    };
+    connect(tuner_, &TunerHost::pageChanged, this, showTuner);
+    connect(windowModes_, &WindowModes::miniModeChanged, this, showTuner);
     // The keys keep acting on the tab the mini window was entered from.
     connect(windowModes_, &WindowModes::miniModeChanged, this, [this] {
         if (windowModes_->miniMode())

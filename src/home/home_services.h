@@ -3,6 +3,7 @@
 namespace pv {
 
 class AudioDevice;
+class CaptureDevice;
 class Clock;
 class Scheduler;
 class FrameTicker;
@@ -29,6 +30,7 @@ struct HomeServices {
     UserQuestions& questions;
     RandomSource& random;
     UrlOpener& urls;
+    CaptureDevice& capture; // the listening tuner's microphone
 };
 
 } // namespace pv

@@ -44,8 +44,8 @@ Async TunerHost::openSteps() {
     if (home_.disposed())
         co_return;
     home_.setTabChangeBusy(false);
-    page_ = new TunerPageState(home_.engine(), home_.services().store,
-                               home_.services().scheduler, this);
+    page_ = new TunerPageState(home_.engine(), home_.services().store, home_.services().scheduler,
+                               home_.services().capture, home_.services().clock, this);
     emit pageChanged();
     // The page may go with the screen before it closes; the wait ends then all the same.
     Completion closed;

@@ -1,10 +1,13 @@
 #include "tuner_page.h"
 
 #include "audio/metronome_engine.h"
+#include "pitch/note_offset.h"
+#include "pitch_listener.h"
 #include "settings/key_value_store.h"
 
 #include <QVariantMap>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace pv {
@@ -65,8 +68,23 @@ TunerPageState::TunerPageState(MetronomeEngine& engine, KeyValueStore& store, Sc
     tone_.onChanged = [this] { emit toneChanged(); };
 }
 
+TunerPageState::TunerPageState(MetronomeEngine& engine, KeyValueStore& store, Scheduler& scheduler,
+                               CaptureDevice& capture, const Clock& clock, QObject* parent)
+    : TunerPageState(engine, store, scheduler, parent) {
+    listener_ = std::make_unique<PitchListener>(capture, clock, scheduler);
+    connect(listener_.get(), &PitchListener::statusChanged, this,
+            &TunerPageState::listenerStatusChanged);
+    connect(listener_.get(), &PitchListener::readingChanged, this, [this] {
+        emit heardChanged();
+        emit toneChanged();
+    });
+}
+
 TunerPageState::~TunerPageState() {
     guard_.retire();
+    if (listener_)
+        listener_->disconnect(this);
+    listener_.reset();
     tone_.onChanged = nullptr;
     tone_.silence();
 }
@@ -156,7 +174,8 @@ void TunerPageState::selectRefPitch(int choiceIndex) {
 }
 
 void TunerPageState::selectString(int stringIndex) {
-    if (closing_ || stringIndex < 0 || stringIndex >= selection().count)
+    // While listening the pegs stay silent: the microphone would hear the tone.
+    if (closing_ || listening_ || stringIndex < 0 || stringIndex >= selection().count)
         return;
     tone_.selectString(stringIndex);
 }
@@ -166,8 +185,10 @@ void TunerPageState::selectionEdited(const TunerSelection& before) {
         return;
     saveSelection();
     emit selectionChanged();
-    // The readout follows the pitch.
+    // The readout follows the pitch, the heard note the reference and the lit string the tuning.
     emit toneChanged();
+    if (heard())
+        emit heardChanged();
 }
 
 void TunerPageState::saveSelection() {
@@ -187,6 +208,8 @@ void TunerPageState::close(bool keep) {
         return;
     closing_ = true;
     emit closingChanged();
+    // The microphone closes with the page, at once.
+    updateListener();
     closeAsync(keep);
 }
 
@@ -221,6 +244,149 @@ Async TunerPageState::restoreInitialSelection() {
     saveSelection();
     const Completion written = saveChain_;
     co_await written;
+}
+
+int TunerPageState::activeStringIndex() const {
+    if (!listening_)
+        return tone_.activeString().value_or(-1);
+    const std::optional<double> hz = heardFrequency();
+    if (!hz)
+        return -1;
+    // The string whose pitch lies nearest to the heard one, in cents.
+    const auto& tunings = tuningsFor(selection().instrument, selection().count);
+    if (selection().tuningIx < 0 || selection().tuningIx >= tunings.size())
+        return -1;
+    const QList<int>& notes = tunings[selection().tuningIx].midiNotes;
+    int nearest = -1;
+    double nearestCents = 0;
+    for (int i = 0; i < notes.size(); ++i) {
+        const double cents = std::abs(1200 * std::log2(*hz / freqOf(notes[i], selection().refHz)));
+        if (nearest < 0 || cents < nearestCents) {
+            nearest = i;
+            nearestCents = cents;
+        }
+    }
+    return nearest;
+}
+
+std::optional<double> TunerPageState::heardFrequency() const {
+    if (!listening_ || !listener_ || !listener_->reading())
+        return std::nullopt;
+    return listener_->reading()->hz;
+}
+
+namespace {
+
+std::optional<NoteOffset> offsetOf(std::optional<double> hz, int refHz) {
+    return hz ? nearestNote(*hz, refHz) : std::nullopt;
+}
+
+int octaveOf(int midiNote) {
+    return int(std::floor(midiNote / 12.0)) - 1;
+}
+
+} // namespace
+
+bool TunerPageState::heard() const {
+    return offsetOf(heardFrequency(), selection().refHz).has_value();
+}
+
+QString TunerPageState::heardName() const {
+    const auto offset = offsetOf(heardFrequency(), selection().refHz);
+    if (!offset)
+        return {};
+    // The page's own note names, without the octave, which the page shows apart.
+    const QString name = noteName(offset->midiNote);
+    return name.chopped(QString::number(octaveOf(offset->midiNote)).size());
+}
+
+int TunerPageState::heardOctave() const {
+    const auto offset = offsetOf(heardFrequency(), selection().refHz);
+    return offset ? octaveOf(offset->midiNote) : 0;
+}
+
+QString TunerPageState::heardHz() const {
+    const std::optional<double> hz = heardFrequency();
+    return hz ? QString::number(*hz, 'f', 1) + QStringLiteral(" Hz") : QString();
+}
+
+double TunerPageState::heardCents() const {
+    const auto offset = offsetOf(heardFrequency(), selection().refHz);
+    return offset ? offset->cents : 0;
+}
+
+QString TunerPageState::heardCentsText() const {
+    if (!heard())
+        return {};
+    const long cents = std::lround(heardCents());
+    const QString sign = cents > 0   ? QStringLiteral("+")
+                         : cents < 0 ? QStringLiteral("\u2212")
+                                     : QString();
+    return sign + QString::number(std::abs(cents)) + QStringLiteral(" \u00A2");
+}
+
+bool TunerPageState::heardInTune() const {
+    const auto offset = offsetOf(heardFrequency(), selection().refHz);
+    return offset && std::abs(offset->cents) <= inTuneCentsLimit;
+}
+
+void TunerPageState::setListening(bool on) {
+    if (closing_ || on == listening_)
+        return;
+    listening_ = on;
+    listenProblem_.clear();
+    if (on)
+        tone_.silence();
+    emit listenChanged();
+    updateListener();
+    emit heardChanged();
+    emit toneChanged();
+}
+
+void TunerPageState::setPageShown(bool shown) {
+    if (shown_ == shown)
+        return;
+    shown_ = shown;
+    updateListener();
+}
+
+void TunerPageState::updateListener() {
+    const bool wanted = listening_ && shown_ && !closing_;
+    if (!listener_) {
+        if (wanted)
+            listenerStatusChanged();
+        return;
+    }
+    if (wanted)
+        listener_->start();
+    else
+        listener_->stop();
+}
+
+void TunerPageState::listenerStatusChanged() {
+    const PitchListener::Status status =
+        listener_ ? listener_->status() : PitchListener::Status::noDevice;
+    QString problem;
+    switch (status) {
+    case PitchListener::Status::noDevice:
+        problem = QStringLiteral("tunerMicMissing");
+        break;
+    case PitchListener::Status::refused:
+        problem = QStringLiteral("tunerMicRefused");
+        break;
+    case PitchListener::Status::stopped:
+        problem = QStringLiteral("tunerMicStopped");
+        break;
+    case PitchListener::Status::off:
+    case PitchListener::Status::listening:
+        return;
+    }
+    // Listening has ended: the switch goes off, the line says why, the pegs play again.
+    listening_ = false;
+    listenProblem_ = problem;
+    emit listenChanged();
+    emit heardChanged();
+    emit toneChanged();
 }
 
 } // namespace pv

@@ -1,17 +1,21 @@
 #pragma once
 
 #include "core/async.h"
+#include "core/clock.h"
 #include "core/scheduler.h"
 #include "tuner_tone.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <memory>
 
 namespace pv {
 
+class CaptureDevice;
 class KeyValueStore;
 class MetronomeEngine;
+class PitchListener;
 
 // The stored keys of the tuner's selection, in the order they are written.
 namespace tunerKeys {
@@ -39,6 +43,13 @@ Completion writeTunerSelection(KeyValueStore& store, const TunerSelection& selec
 // removes the page and destroys this state, before the engine. Every change of the selection is
 // written at once, in the order made; the close button keeps it (waiting for the writes),
 // Esc puts back the selection the page opened with, on screen and in the store.
+//
+// Listen turns the page from playing reference tones to hearing the instrument: the tone
+// stops and the pegs stay silent, the microphone is open while the page is shown (not while
+// the window is the mini window, not once the page is closing), and the page shows the
+// nearest note to what it hears, in cents from it at the selected A4, with the string of the
+// tuning nearest to it lit. A microphone that is missing, refuses or stops sending sound turns
+// Listen off and says so. Every opening starts with the reference tones.
 class TunerPageState : public QObject {
     Q_OBJECT
     // Index into allInstruments.
@@ -64,10 +75,32 @@ class TunerPageState : public QObject {
     // "E2 · 82.4 Hz" for the sounding string; empty while silent.
     Q_PROPERTY(QString readout READ readout NOTIFY toneChanged)
     Q_PROPERTY(bool closing READ closing NOTIFY closingChanged)
+    Q_PROPERTY(bool listening READ listening NOTIFY listenChanged)
+    // Localized-string key of why listening ended (no microphone, refused, stopped sending);
+    // empty when there is nothing to say.
+    Q_PROPERTY(QString listenProblem READ listenProblem NOTIFY listenChanged)
+    // Whether a note is heard; the rest of the heard-note properties are empty or 0 when not.
+    Q_PROPERTY(bool heard READ heard NOTIFY heardChanged)
+    // The nearest note's name without its octave ("F#"), its octave, the frequency heard
+    // ("110.8 Hz") and how far it lies from the note, -50 to +50 cents.
+    Q_PROPERTY(QString heardName READ heardName NOTIFY heardChanged)
+    Q_PROPERTY(int heardOctave READ heardOctave NOTIFY heardChanged)
+    Q_PROPERTY(QString heardHz READ heardHz NOTIFY heardChanged)
+    Q_PROPERTY(double heardCents READ heardCents NOTIFY heardChanged)
+    // "+12 ¢", "−3 ¢", rounded to whole cents.
+    Q_PROPERTY(QString heardCentsText READ heardCentsText NOTIFY heardChanged)
+    Q_PROPERTY(bool heardInTune READ heardInTune NOTIFY heardChanged)
+    Q_PROPERTY(double inTuneCents READ inTuneCents CONSTANT)
 
 public:
+    // Within this many cents of the note, a string is in tune.
+    static constexpr double inTuneCentsLimit = 3;
+
+    // Without a microphone: Listen only reports that there is none.
     TunerPageState(MetronomeEngine& engine, KeyValueStore& store, Scheduler& scheduler,
                    QObject* parent = nullptr);
+    TunerPageState(MetronomeEngine& engine, KeyValueStore& store, Scheduler& scheduler,
+                   CaptureDevice& capture, const Clock& clock, QObject* parent = nullptr);
     // Ends the repetition and silences the tuner voice: no tone outlives the page.
     ~TunerPageState() override;
 
@@ -86,10 +119,30 @@ public:
     QStringList refPitchLabels() const;
     int refPitchIndex() const;
     QStringList noteNames() const;
-    int activeStringIndex() const { return tone_.activeString().value_or(-1); }
+    // The sounding string, or while listening the string nearest to the heard note.
+    int activeStringIndex() const;
     bool plucking() const { return tone_.plucking(); }
     QString readout() const { return tone_.readout(); }
     bool closing() const { return closing_; }
+    bool listening() const { return listening_; }
+    QString listenProblem() const { return listenProblem_; }
+    bool heard() const;
+    QString heardName() const;
+    int heardOctave() const;
+    QString heardHz() const;
+    double heardCents() const;
+    QString heardCentsText() const;
+    bool heardInTune() const;
+    double inTuneCents() const { return inTuneCentsLimit; }
+    // The heard frequency, when a note is heard.
+    std::optional<double> heardFrequency() const;
+    const PitchListener* listener() const { return listener_.get(); }
+
+    // The Listen switch. Ignored once the page is closing.
+    Q_INVOKABLE void setListening(bool on);
+    // Whether the page is on screen (false while the window is the mini window): the
+    // microphone is open only while it is.
+    void setPageShown(bool shown);
 
     // The page's controls. Each change of the selection is written; once the page is
     // closing, they do nothing.
@@ -114,6 +167,8 @@ signals:
     void selectionChanged();
     void toneChanged();
     void closingChanged();
+    void listenChanged();
+    void heardChanged();
     // The close has done its work: remove the page.
     void closed();
 
@@ -122,6 +177,8 @@ private:
     void selectionEdited(const TunerSelection& before);
     Async closeAsync(bool keep);
     Async restoreInitialSelection();
+    void updateListener();
+    void listenerStatusChanged();
 
     MetronomeEngine& engine_;
     KeyValueStore& store_;
@@ -130,6 +187,10 @@ private:
     Completion saveChain_ = Completion::completed();
     Completion finished_;
     bool closing_ = false;
+    bool listening_ = false;
+    bool shown_ = true;
+    QString listenProblem_;
+    std::unique_ptr<PitchListener> listener_;
     RequestGuard guard_;
 };
 

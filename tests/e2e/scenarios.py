@@ -20,8 +20,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from x11_session import (SKIP, Failure, Session, check, missing_tools,  # noqa: E402
-                         poll, wave_has_sound)
+from x11_session import (SKIP, Failure, Session, _die_with_parent, check,  # noqa: E402
+                         missing_tools, poll, stop_process, wave_has_sound)
 import pixels  # noqa: E402
 
 WINDOW_SIZE = (640, 780)
@@ -1504,7 +1504,255 @@ def scenario_signals(args):
                 say(f"ok: {name} stored bpm {bpm}, then ended the app")
 
 
+# -- the listening tuner through a real sound server ---------------------------------------------
+
+class SoundServer:
+    """A private PulseAudio for one run: its own runtime and state folders, no configuration of
+    the machine's, a null sink whose monitor is the default source, reached by a socket of its
+    own. Whatever plays into the sink is what a microphone would hear. Stopped on exit."""
+
+    SINK = "tunerin"
+
+    def __init__(self, session):
+        self.session = session
+        self.dir = os.path.join(session.root, "pulse")
+        self.socket = os.path.join(self.dir, "native")
+        self.proc = None
+        self.room = None
+
+    def env(self):
+        env = self.session.base_env()
+        env.update({"PULSE_SERVER": "unix:" + self.socket,
+                    "PULSE_RUNTIME_PATH": self.dir, "PULSE_STATE_PATH": self.dir,
+                    "PULSE_CLIENTCONFIG": os.path.join(self.dir, "client.conf")})
+        return env
+
+    def __enter__(self):
+        os.makedirs(self.dir, mode=0o700, exist_ok=True)
+        with open(os.path.join(self.dir, "client.conf"), "w", encoding="utf-8") as f:
+            f.write("autospawn = no\n")
+        # -n: none of the machine's default.pa; the modules come from the command line. As root
+        # the daemon warns that it is meant for a user session and carries on.
+        self.proc = self.session._spawn(
+            ["pulseaudio", "--daemonize=no", "-n", "--use-pid-file=no", "--system=no",
+             "--exit-idle-time=-1", "--disallow-exit", "--log-target=stderr",
+             "--realtime=no", "--high-priority=no",
+             f"--load=module-native-protocol-unix socket={self.socket} auth-anonymous=1",
+             f"--load=module-null-sink sink_name={self.SINK} rate={RATE} channels=1",
+             f"--load=module-always-sink"],
+            "pulseaudio.log", self.env())
+        try:
+            poll(lambda: self.pactl("info", check_status=False).returncode == 0, 15,
+                 what="the private sound server")
+            self.pactl("set-default-sink", self.SINK)
+            self.pactl("set-default-source", self.SINK + ".monitor")
+            # The quiet of a room. A null sink with nothing playing renders in blocks of up to
+            # two seconds, so its monitor would fall silent for that long, as no microphone
+            # does; a stream of zeros at a low latency keeps it rendering every 20 ms.
+            self.room = subprocess.Popen(
+                ["pacat", "--playback", "--latency-msec=20", "--format=s16le", f"--rate={RATE}",
+                 "--channels=1", f"--device={self.SINK}", "/dev/zero"],
+                env=self.env(), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                stderr=subprocess.DEVNULL, preexec_fn=_die_with_parent)
+        except BaseException:
+            self.__exit__()
+            raise
+        return self
+
+    def __exit__(self, *_exc):
+        stop_process(self.room)
+        stop_process(self.proc)
+        return False
+
+    def pactl(self, *args, check_status=True):
+        result = subprocess.run(["pactl", *args], env=self.env(), stdin=subprocess.DEVNULL,
+                                capture_output=True, text=True, timeout=15)
+        if check_status and result.returncode != 0:
+            raise Failure(f"pactl {' '.join(args)} failed: {result.stderr.strip()}")
+        return result
+
+    def play(self, path):
+        """Starts playing a WAV file into the sink; returns the player process."""
+        return subprocess.Popen(["paplay", "--latency-msec=300", f"--device={self.SINK}", path],
+                                env=self.env(), stdin=subprocess.DEVNULL,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                preexec_fn=_die_with_parent)
+
+
+def write_note(path, hz, seconds, lead=0.0):
+    """A string-like note as 16-bit mono WAV: harmonics 1 to 6 falling as 1/h, with a short
+    attack, after `lead` seconds of silence."""
+    import struct
+    frames = []
+    attack = int(0.005 * RATE)
+    for n in range(int((lead + seconds) * RATE)):
+        t = n / RATE - lead
+        if t < 0:
+            frames.append(0)
+            continue
+        v = sum(0.25 / h * math.sin(2 * math.pi * h * hz * t + 0.3 * h) for h in range(1, 7))
+        v *= min(1.0, (n - lead * RATE) / attack)
+        frames.append(int(max(-1.0, min(1.0, v)) * 32767))
+    data = struct.pack(f"<{len(frames)}h", *frames)
+    with open(path, "wb") as f:
+        f.write(b"RIFF" + struct.pack("<I", 36 + len(data)) + b"WAVE")
+        f.write(b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, RATE, 2 * RATE, 2, 16))
+        f.write(b"data" + struct.pack("<I", len(data)) + data)
+
+
+def cpu_seconds(pid):
+    """User and system CPU time the process has used so far, in seconds."""
+    with open(f"/proc/{pid}/stat", encoding="ascii") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+# The Listen switch in the tuner page's header; the cents bar's ends (-50 and +50 cents) and
+# the middle of its row while listening; the pegs of the A and low E strings (window pixels).
+LISTEN_SWITCH = (576, 26)
+CENTS_BAR = (64, 576, 386)
+A2_PEG = (192, 517, 64, 64)
+E2_PEG = (176, 595, 64, 64)
+WARNING = pixels.hex_colour("#FFA742")
+
+
+def needle_cents(picture):
+    """Where the needle stands on the cents bar, from -50 to +50, and its colour; None when no
+    needle shows. The needle is the widest run of the bar's row, at least 3 pixels wide, in the
+    accent or the warning colour from above the bar to below it (the in-tune band's edges are
+    thinner lines)."""
+    left, right, y = CENTS_BAR
+    best = None
+    for colour in (ACCENT, WARNING):
+        run = []
+        for x in range(left - 4, right + 6):
+            if x <= right + 4 and all(pixels.close(picture.pixel(x, yy), colour, 40)
+                                      for yy in (y - 14, y, y + 14)):
+                run.append(x)
+                continue
+            if len(run) >= 3 and (best is None or len(run) > len(best[0])):
+                best = (run, colour)
+            run = []
+    if best is None:
+        return None
+    xs, colour = best
+    return ((xs[0] + xs[-1]) / 2 - left) / (right - left) * 100 - 50, colour
+
+
+def listen_on(args, renderer, figures):
+    env, renderer_log = RENDERERS[renderer]
+    with Session(args.app, args.artifacts) as session, SoundServer(session) as server:
+        # Output to the WAV writer as in every run; capture, which the writer cannot do, from
+        # the private server.
+        with open(os.path.join(session.root, "alsoft.conf"), "w", encoding="utf-8") as f:
+            f.write(f"[general]\ndrivers = wave,pulse\n\n[wave]\nfile = {session.wave_path}\n")
+        flat = os.path.join(session.root, "a2_sharp.wav")
+        write_note(flat, 110.0 * 2 ** (12 / 1200), 13.0, lead=0.5)
+        in_tune = os.path.join(session.root, "a2.wav")
+        write_note(in_tune, 110.0 * 2 ** (0.5 / 1200), 3.0)
+        app_env = dict(env, QSG_INFO="1", PULSE_SERVER="unix:" + server.socket,
+                       PULSE_CLIENTCONFIG=os.path.join(server.dir, "client.conf"),
+                       QT_LOGGING_RULES="pulvano.startup.debug=true;qt.scenegraph.general=true")
+        app = session.start_app(app_env, log_name=f"app-listen-{renderer}.log")
+        window = session.wait_for_window(app)
+        app.wait_for_log(r"first frame after \d+ ms")
+        app.wait_for_log(renderer_log)
+        session.activate(window)
+        click(session, window, TUNER_CHIP)
+        time.sleep(1.0)
+        click(session, window, LISTEN_SWITCH)
+        time.sleep(1.0)
+        shot = os.path.join(args.artifacts, f"listen_{renderer}_waiting.png")
+        session.screenshot(window, shot)
+        check(needle_cents(pixels.Picture(shot)) is None, "a needle shows before any note")
+
+        # The note 12 cents sharp: from its start to the first needle on screen.
+        player = server.play(flat)
+        started = time.monotonic() + 0.5  # the file's lead of silence
+        probe = os.path.join(session.root, "probe.png")
+
+        probes = []  # when each picture was asked for and when it was taken
+
+        def needle_shown():
+            asked = time.monotonic()
+            session.screenshot(window, probe)
+            probes.append((asked, time.monotonic()))
+            return needle_cents(pixels.Picture(probe))
+
+        poll(needle_shown, 5, interval=0.0, what="the needle for the sounding note")
+        # The needle was drawn after the picture before it was asked for and before the one
+        # that shows it was taken; a picture takes a few hundred ms here, hence bounds.
+        after = probes[-2][0] if len(probes) > 1 else started
+        figures[f"{renderer}: note start to first reading on screen (ms)"] = (
+            f"between {max(0.0, after - started) * 1000:.0f} and "
+            f"{(probes[-1][1] - started) * 1000:.0f}")
+        time.sleep(1.0)
+        shot = os.path.join(args.artifacts, f"listen_{renderer}_out_of_tune.png")
+        session.screenshot(window, shot)
+        picture = pixels.Picture(shot)
+        seen = needle_cents(picture)
+        check(seen is not None, "no needle while the sharp A2 sounds")
+        cents, colour = seen
+        say(f"{renderer}: A2 played 12 cents sharp, the needle stands at {cents:+.1f} cents")
+        check(abs(cents - 12) <= 2.5, f"the needle stands at {cents:+.1f} cents, not +12")
+        check(colour == WARNING, "the needle of a note 12 cents off is not in the warning colour")
+        lit, unlit = picture.count(A2_PEG, ACCENT, 50), picture.count(E2_PEG, ACCENT, 50)
+        check(lit > 30 and lit > 3 * unlit,
+              f"the A string's peg is not lit ({lit} accent pixels, the low E's {unlit})")
+        # What listening costs while a note sounds, over ten seconds.
+        before, at = cpu_seconds(app.pid), time.monotonic()
+        time.sleep(10.0)
+        used = (cpu_seconds(app.pid) - before) / (time.monotonic() - at)
+        figures[f"{renderer}: CPU while listening to a note (% of one core)"] = round(used * 100, 1)
+        player.wait(10)
+
+        # The same string in tune (half a cent sharp): the needle in the middle, in the accent.
+        time.sleep(2.5)  # the held reading of the sharp note clears
+        player = server.play(in_tune)
+        time.sleep(1.5)
+        shot = os.path.join(args.artifacts, f"listen_{renderer}_in_tune.png")
+        session.screenshot(window, shot)
+        seen = needle_cents(pixels.Picture(shot))
+        check(seen is not None, "no needle while the tuned A2 sounds")
+        cents, colour = seen
+        say(f"{renderer}: A2 played in tune, the needle stands at {cents:+.1f} cents")
+        check(abs(cents) <= 2.5, f"the needle of a tuned A2 stands at {cents:+.1f} cents")
+        check(colour == ACCENT, "the needle of a tuned note is not in the accent colour")
+        player.wait(10)
+        # Listening to the room's quiet: the analysis goes on, the page stays still.
+        time.sleep(2.5)
+        before, at = cpu_seconds(app.pid), time.monotonic()
+        time.sleep(5.0)
+        used = (cpu_seconds(app.pid) - before) / (time.monotonic() - at)
+        figures[f"{renderer}: CPU while listening to silence (% of one core)"] = round(
+            used * 100, 1)
+
+        # Off: the microphone closes (the server's list of recording streams empties).
+        click(session, window, LISTEN_SWITCH)
+        poll(lambda: not server.pactl("list", "short", "source-outputs").stdout.strip(), 5,
+             what="the app to stop recording")
+        session.keys("Escape")
+        time.sleep(0.6)
+        status = session.close_window(app)
+        check(status == 0, f"the app exited with status {status}")
+
+
+def scenario_listen(args):
+    """The tuner listening through a private PulseAudio, on both renderers: a rendered A2 played
+    12 cents sharp and then in tune shows as such; the CPU it costs and how soon it shows."""
+    if not shutil.which("pulseaudio") or not shutil.which("paplay"):
+        say("skipped: missing pulseaudio or paplay (scripts/install-deps installs them)")
+        return SKIP
+    figures = {}
+    for renderer in RENDERERS:
+        listen_on(args, renderer, figures)
+    for name, value in figures.items():
+        say(f"figure: {name}: {value}")
+    say("ok: the tuner heard the sharp and the tuned A2 through the sound server")
+
+
 SCENARIOS = {
+    "listen": scenario_listen,
     "signals": scenario_signals,
     "surfaces": scenario_surfaces,
     "no-sound": scenario_no_sound,
@@ -1537,7 +1785,8 @@ def main():
         say(f"skipped: missing {', '.join(missing_tools())} (scripts/install-deps installs them)")
         return SKIP
     try:
-        SCENARIOS[args.scenario](args)
+        if SCENARIOS[args.scenario](args) == SKIP:
+            return SKIP
     except Failure as failure:
         say(f"FAIL: {failure}")
         say(f"(logs in {args.artifacts})")

@@ -120,7 +120,7 @@ private slots:
     // The C++ key list (and with it every typed accessor) and the English table name the
     // same keys, and the plural messages are the same ones.
     void keyListMatchesEnglishTable() {
-        QCOMPARE(AppLocalizations::keys().size(), 184);
+        QCOMPARE(AppLocalizations::keys().size(), 189);
         QStringList keys = AppLocalizations::keys();
         keys.sort();
         QCOMPARE(keys, english_.messages.keys());

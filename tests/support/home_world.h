@@ -9,6 +9,7 @@
 #include "support/recording_url_opener.h"
 #include "support/recording_wake_lock.h"
 #include "support/recording_window_manager.h"
+#include "support/scripted_capture.h"
 #include "support/scripted_questions.h"
 
 namespace pv::test {
@@ -28,10 +29,11 @@ struct HomeWorld {
     ScriptedQuestions questions;
     SeededRandom random{1};
     RecordingUrlOpener urls;
+    ScriptedCapture microphone{time};
 
     HomeServices services(AudioDevice& audio) {
         return {audio, time,        time,      ticker, window, wakeLock,
-                store, practiceLog, questions, random, urls};
+                store, practiceLog, questions, random, urls,   microphone};
     }
 };
 

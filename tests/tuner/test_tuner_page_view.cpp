@@ -6,6 +6,7 @@
 #include "l10n/app_localizations.h"
 #include "settings/recording_store.h"
 #include "support/scripted_audio_device.h"
+#include "support/scripted_capture.h"
 #include "tuner/headstock_painter.h"
 #include "tuner/pluck_testing.h"
 #include "tuner/tuner_page.h"
@@ -64,11 +65,18 @@ bool isAccent(QColor c) {
            hsv.valueF() > 0.45f;
 }
 
+// The warning orange of a needle off the note.
+bool isWarning(QColor c) {
+    const QColor hsv = c.toHsv();
+    return hsv.hue() >= 20 && hsv.hue() <= 45 && hsv.saturationF() > 0.45f && hsv.valueF() > 0.6f;
+}
+
 struct Screen {
     ManualTime time;
     test::ScriptedAudioDevice device;
     MetronomeEngine engine{device, time, time};
     test::RecordingStore store;
+    test::ScriptedCapture mic{time};
     std::unique_ptr<TunerPageState> tuner;
     QQmlEngine qml;
     QQuickWindow window;
@@ -77,7 +85,7 @@ struct Screen {
     explicit Screen(std::function<void(MemoryStore&)> stored = {}) {
         if (stored)
             stored(store.values);
-        tuner = std::make_unique<TunerPageState>(engine, store, time);
+        tuner = std::make_unique<TunerPageState>(engine, store, time, mic, time);
         qml.addImportPath(QStringLiteral("qrc:/"));
         window.resize(640, 780);
         QQmlComponent component(&qml);
@@ -269,6 +277,99 @@ private slots:
             QVERIFY2(isAccent(c) == (i == active),
                      qPrintable(QStringLiteral("string %1: %2").arg(i + 1).arg(c.name())));
         }
+    }
+
+    // Listen on, a note heard in tune and out of tune: the note, octave, frequency and cents
+    // in text, the needle where the cents put it on the bar and coloured by whether the note
+    // is in tune, and the nearest string lit on the headstock. Nothing heard: no needle.
+    void listening_data() {
+        QTest::addColumn<double>("cents");
+        QTest::addColumn<QString>("centsText");
+        QTest::addColumn<QString>("hzText");
+        QTest::addRow("in tune") << 1.0 << "+1 \u00A2"
+                                 << "110.1 Hz";
+        QTest::addRow("12 cents sharp") << 12.0 << "+12 \u00A2"
+                                        << "110.8 Hz";
+        QTest::addRow("31 cents flat") << -31.0 << "\u221231 \u00A2"
+                                       << "108.0 Hz";
+    }
+    void listening() {
+        QFETCH(double, cents);
+        QFETCH(QString, centsText);
+        QFETCH(QString, hzText);
+        const bool inTune = std::abs(cents) <= TunerPageState::inTuneCentsLimit;
+        Screen screen;
+        QVERIFY(screen.home);
+        QVERIFY(QTest::qWaitForWindowExposed(&screen.window));
+        screen.mic.sound = test::harmonicNote(110.0 * std::pow(2.0, cents / 1200), 1.0);
+        QTRY_VERIFY(screen.find("listenSwitch"));
+        QVERIFY(!screen.find("listenMeter")->isVisible());
+        screen.click(screen.find("listenSwitch"));
+        QVERIFY(screen.tuner->listening());
+        QVERIFY(screen.mic.isOpen());
+        screen.time.advance(900ms);
+
+        QTRY_COMPARE(screen.find("heardName")->property("text").toString(), QStringLiteral("A"));
+        QCOMPARE(screen.find("heardOctave")->property("text").toString(), QStringLiteral("2"));
+        QCOMPARE(screen.find("heardHz")->property("text").toString(), hzText);
+        QCOMPARE(screen.find("heardCents")->property("text").toString(), centsText);
+        QTRY_VERIFY(screen.find("peg4")->property("active").toBool());
+
+        auto* bar = screen.find("centsBar");
+        auto* painter = screen.find<HeadstockPainter>("headstock");
+        QVERIFY(bar && painter);
+        const QImage image =
+            screen.grab(QStringLiteral("tuner_listen_%1.png")
+                            .arg(QString(QTest::currentDataTag()).replace(' ', '_')));
+        const qreal dpr = image.devicePixelRatio();
+        const auto at = [&](QQuickItem* item, QPointF p) {
+            return image.pixelColor((item->mapToScene(p) * dpr).toPoint());
+        };
+        // The needle at its cents, in the colour of its verdict; the bar's middle is the
+        // in-tune band (the needle covers it when in tune).
+        const double needleX = bar->width() * (cents + 50) / 100;
+        const QColor needle = at(bar, {needleX, bar->height() / 2});
+        QVERIFY2(inTune ? isAccent(needle) : isWarning(needle), qPrintable(needle.name()));
+        const QColor band = at(bar, {bar->width() / 2 + 0.5, 3});
+        QVERIFY2(isAccent(band) || band.toHsv().hue() >= 170, qPrintable(band.name()));
+        const QColor farEnd = at(bar, {bar->width() * (cents > 0 ? 0.1 : 0.9), bar->height() / 2});
+        QVERIFY2(!isAccent(farEnd) && !isWarning(farEnd), qPrintable(farEnd.name()));
+        // The A string lit from its nut, the E string beside it not.
+        const HeadstockLayout& l = painter->layout();
+        for (int i : {4, 5}) {
+            const QPointF nut(l.nutX[i], l.nutY);
+            const QPointF towardsPeg = l.pegCentres[i] - nut;
+            const QColor c =
+                at(painter, nut + towardsPeg * (10 / std::hypot(towardsPeg.x(), towardsPeg.y())));
+            QVERIFY2(isAccent(c) == (i == 4),
+                     qPrintable(QStringLiteral("string %1: %2").arg(i + 1).arg(c.name())));
+        }
+
+        // The note has died away: held for about a second, then nothing is shown.
+        screen.time.advance(2000ms);
+        QTRY_VERIFY(!screen.find("needle")->isVisible());
+        QVERIFY(!screen.find("peg4")->property("active").toBool());
+        QVERIFY(screen.find("listenMeter")->isVisible());
+    }
+
+    // A microphone that stops sending: the meter goes, the line says so, the switch is off.
+    void microphoneStops() {
+        Screen screen;
+        QVERIFY(screen.home);
+        QVERIFY(QTest::qWaitForWindowExposed(&screen.window));
+        screen.mic.sound = test::harmonicNote(110.0);
+        screen.mic.stopsAfterMicros = 700'000;
+        QTRY_VERIFY(screen.find("listenSwitch"));
+        screen.click(screen.find("listenSwitch"));
+        screen.time.advance(1000ms);
+        QTRY_VERIFY(screen.find("needle")->isVisible());
+        screen.time.advance(500ms);
+        QTRY_VERIFY(!screen.find("listenMeter")->isVisible());
+        QCOMPARE(screen.find("listenProblem")->property("text").toString(),
+                 QStringLiteral("The microphone stopped sending sound"));
+        QVERIFY(screen.find("listenProblem")->isVisible());
+        QVERIFY(!screen.find("listenSwitch")->property("checked").toBool());
+        screen.grab(QStringLiteral("tuner_listen_stopped.png"));
     }
 };
 

@@ -453,6 +453,28 @@
         <extracomment>Title of the tuner page and label of the tuner chip. Must be exactly the same text as helpTunerTitle.</extracomment>
         <translation>Stimmgerät</translation>
     </message>
+    <message id="tunerListen">
+        <source>Listen</source>
+        <extracomment>Switch on the tuner page: the tuner hears the instrument through the microphone.</extracomment>
+        <translation>Zuhören</translation>
+    </message>
+    <message id="tunerListenHint">
+        <source>Play a string</source>
+        <extracomment>Shown while listening and no note is heard.</extracomment>
+        <translation>Spiel eine Saite an</translation>
+    </message>
+    <message id="tunerMicMissing">
+        <source>No microphone found</source>
+        <translation>Kein Mikrofon gefunden</translation>
+    </message>
+    <message id="tunerMicRefused">
+        <source>The microphone refused to open</source>
+        <translation>Das Mikrofon ließ sich nicht öffnen</translation>
+    </message>
+    <message id="tunerMicStopped">
+        <source>The microphone stopped sending sound</source>
+        <translation>Vom Mikrofon kommt kein Ton mehr</translation>
+    </message>
     <message id="tooltipAlwaysOnTop">
         <source>Always on top</source>
         <translation>Immer im Vordergrund</translation>

@@ -453,6 +453,28 @@
         <extracomment>Title of the tuner page and label of the tuner chip. Must be exactly the same text as helpTunerTitle.</extracomment>
         <translation>Accordatore</translation>
     </message>
+    <message id="tunerListen">
+        <source>Listen</source>
+        <extracomment>Switch on the tuner page: the tuner hears the instrument through the microphone.</extracomment>
+        <translation>Ascolta</translation>
+    </message>
+    <message id="tunerListenHint">
+        <source>Play a string</source>
+        <extracomment>Shown while listening and no note is heard.</extracomment>
+        <translation>Suona una corda</translation>
+    </message>
+    <message id="tunerMicMissing">
+        <source>No microphone found</source>
+        <translation>Nessun microfono trovato</translation>
+    </message>
+    <message id="tunerMicRefused">
+        <source>The microphone refused to open</source>
+        <translation>Il microfono non si è aperto</translation>
+    </message>
+    <message id="tunerMicStopped">
+        <source>The microphone stopped sending sound</source>
+        <translation>Il microfono ha smesso di inviare suono</translation>
+    </message>
     <message id="tooltipAlwaysOnTop">
         <source>Always on top</source>
         <translation>Sempre in primo piano</translation>

@@ -453,6 +453,28 @@
         <extracomment>Title of the tuner page and label of the tuner chip. Must be exactly the same text as helpTunerTitle.</extracomment>
         <translation>チューナー</translation>
     </message>
+    <message id="tunerListen">
+        <source>Listen</source>
+        <extracomment>Switch on the tuner page: the tuner hears the instrument through the microphone.</extracomment>
+        <translation>聴く</translation>
+    </message>
+    <message id="tunerListenHint">
+        <source>Play a string</source>
+        <extracomment>Shown while listening and no note is heard.</extracomment>
+        <translation>弦を弾いてください</translation>
+    </message>
+    <message id="tunerMicMissing">
+        <source>No microphone found</source>
+        <translation>マイクが見つかりません</translation>
+    </message>
+    <message id="tunerMicRefused">
+        <source>The microphone refused to open</source>
+        <translation>マイクを開けませんでした</translation>
+    </message>
+    <message id="tunerMicStopped">
+        <source>The microphone stopped sending sound</source>
+        <translation>マイクから音が届かなくなりました</translation>
+    </message>
     <message id="tooltipAlwaysOnTop">
         <source>Always on top</source>
         <translation>常に手前に表示</translation>

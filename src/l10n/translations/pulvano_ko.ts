@@ -453,6 +453,28 @@
         <extracomment>Title of the tuner page and label of the tuner chip. Must be exactly the same text as helpTunerTitle.</extracomment>
         <translation>튜너</translation>
     </message>
+    <message id="tunerListen">
+        <source>Listen</source>
+        <extracomment>Switch on the tuner page: the tuner hears the instrument through the microphone.</extracomment>
+        <translation>듣기</translation>
+    </message>
+    <message id="tunerListenHint">
+        <source>Play a string</source>
+        <extracomment>Shown while listening and no note is heard.</extracomment>
+        <translation>줄을 튕겨 보세요</translation>
+    </message>
+    <message id="tunerMicMissing">
+        <source>No microphone found</source>
+        <translation>마이크를 찾을 수 없습니다</translation>
+    </message>
+    <message id="tunerMicRefused">
+        <source>The microphone refused to open</source>
+        <translation>마이크를 열 수 없습니다</translation>
+    </message>
+    <message id="tunerMicStopped">
+        <source>The microphone stopped sending sound</source>
+        <translation>마이크에서 소리가 더 이상 들어오지 않습니다</translation>
+    </message>
     <message id="tooltipAlwaysOnTop">
         <source>Always on top</source>
         <translation>항상 위에 표시</translation>

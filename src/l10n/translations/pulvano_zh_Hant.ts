@@ -453,6 +453,28 @@
         <extracomment>Title of the tuner page and label of the tuner chip. Must be exactly the same text as helpTunerTitle.</extracomment>
         <translation>調音器</translation>
     </message>
+    <message id="tunerListen">
+        <source>Listen</source>
+        <extracomment>Switch on the tuner page: the tuner hears the instrument through the microphone.</extracomment>
+        <translation>聆聽</translation>
+    </message>
+    <message id="tunerListenHint">
+        <source>Play a string</source>
+        <extracomment>Shown while listening and no note is heard.</extracomment>
+        <translation>請撥一根弦</translation>
+    </message>
+    <message id="tunerMicMissing">
+        <source>No microphone found</source>
+        <translation>找不到麥克風</translation>
+    </message>
+    <message id="tunerMicRefused">
+        <source>The microphone refused to open</source>
+        <translation>無法開啟麥克風</translation>
+    </message>
+    <message id="tunerMicStopped">
+        <source>The microphone stopped sending sound</source>
+        <translation>麥克風已停止傳送聲音</translation>
+    </message>
     <message id="tooltipAlwaysOnTop">
         <source>Always on top</source>
         <translation>視窗置頂</translation>

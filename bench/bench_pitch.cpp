@@ -127,6 +127,17 @@ void printAccuracy() {
     std::printf("Accuracy: |error| in cents over readings whose window lies inside the sound\n");
     std::printf("%-30s %8s %8s %6s %7s %7s | %8s %8s %6s %7s\n", "tone", "median", "p95", "oct",
                 "fresh", "missed", "yinfft", "p95", "oct", "missed");
+    const auto printRow = [aubio](const std::string& name, const Row& row,
+                                  const char* withoutAubio) {
+        std::printf("%-30s %8.3f %8.3f %6d %7zu %7d", name.c_str(), quantile(row.ours.cents, 0.5),
+                    quantile(row.ours.cents, 0.95), row.ours.octaveErrors, row.ours.cents.size(),
+                    row.ours.missed);
+        if (aubio)
+            std::printf(" | %8.3f %8.3f %6d %7d\n", quantile(row.aubio.cents, 0.5),
+                        quantile(row.aubio.cents, 0.95), row.aubio.octaveErrors, row.aubio.missed);
+        else
+            std::printf("%s\n", withoutAubio);
+    };
     int index = 0;
     for (Kind kind : {Kind::sine, Kind::weakFundamental, Kind::missingFundamental, Kind::pluck}) {
         for (double snr : {0.0, 20.0}) {
@@ -137,15 +148,7 @@ void printAccuracy() {
                 if (aubio)
                     collectAubio(row.aubio, tone, dir, index++);
             }
-            std::printf("%-30s %8.3f %8.3f %6d %7zu %7d", rowName(kind, snr).c_str(),
-                        quantile(row.ours.cents, 0.5), quantile(row.ours.cents, 0.95),
-                        row.ours.octaveErrors, row.ours.cents.size(), row.ours.missed);
-            if (aubio)
-                std::printf(" | %8.3f %8.3f %6d %7d\n", quantile(row.aubio.cents, 0.5),
-                            quantile(row.aubio.cents, 0.95), row.aubio.octaveErrors,
-                            row.aubio.missed);
-            else
-                std::printf(" | (aubiopitch not installed)\n");
+            printRow(rowName(kind, snr), row, " | (aubiopitch not installed)");
         }
     }
     std::printf("(pluck: every string of every tuning, 2.8 to 5 s to its end; \"missed\": windows\n"
@@ -166,15 +169,7 @@ void printAccuracy() {
                     window);
             if (aubio)
                 collectAubio(row.aubio, tone, dir, index++);
-            std::printf("%-30s %8.3f %8.3f %6d %7zu %7d", rowName(kind, snr).c_str(),
-                        quantile(row.ours.cents, 0.5), quantile(row.ours.cents, 0.95),
-                        row.ours.octaveErrors, row.ours.cents.size(), row.ours.missed);
-            if (aubio)
-                std::printf(" | %8.3f %8.3f %6d %7d\n", quantile(row.aubio.cents, 0.5),
-                            quantile(row.aubio.cents, 0.95), row.aubio.octaveErrors,
-                            row.aubio.missed);
-            else
-                std::printf("\n");
+            printRow(rowName(kind, snr), row, "");
         }
     }
     std::printf("\n");

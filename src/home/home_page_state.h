@@ -149,13 +149,13 @@ public:
     // Whether the metronome's next start counts in even with the count-in switched off; taking
     // it clears it (a start, a stop, or the trainer's tab chosen).
     bool countInOnStart() const { return countInOnStart_; }
+    bool takeCountInOnStart() { return std::exchange(countInOnStart_, false); }
+    void requestCountInOnStart() { countInOnStart_ = true; }
+    void clearCountInOnStart() { countInOnStart_ = false; }
     // The subdivision that swing replaced when it went on, given back when it goes off; held
     // here because the editors' snapshots keep and restore it with the settings.
     std::optional<Subdivision> swingRestoreSubdivision() const { return swingRestore_; }
     void setSwingRestoreSubdivision(std::optional<Subdivision> sub) { swingRestore_ = sub; }
-    bool takeCountInOnStart() { return std::exchange(countInOnStart_, false); }
-    void requestCountInOnStart() { countInOnStart_ = true; }
-    void clearCountInOnStart() { countInOnStart_ = false; }
     // Any pointer press or wheel turn on the screen, and every shortcut.
     Q_INVOKABLE void recordActivity();
     // The tab that Space, the arrows and the mini window's play button act on: the selected

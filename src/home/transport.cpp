@@ -22,7 +22,8 @@ void MetronomeTransport::startMetronome() {
 }
 
 Async MetronomeTransport::startAsync() {
-    if (home_.running() || home_.transportLocked())
+    // A run, paused or playing (with its pause toggle), holds the transport.
+    if (home_.running())
         co_return;
     const bool countIn = home_.takeCountInOnStart() || home_.countInEnabled();
     home_.setPlayMode(HomePageState::PlayMode::metronome);

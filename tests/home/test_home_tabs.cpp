@@ -172,7 +172,6 @@ private slots:
     void tunerChipSilencesAndOpensOnePage() {
         QFETCH(bool, trainer);
         HomeRig r(noCountIn);
-        HomeTabs& tabs = *r.home.tabs();
         if (trainer)
             r.home.trainer()->startPractice();
         else

@@ -10,6 +10,7 @@
 #include "tuner/pitch_listener.h"
 #include "tuner/pluck_testing.h"
 #include "tuner/tuner_page.h"
+#include "tuner/tuner_page_world.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -33,31 +34,14 @@ double detuned(int midiNote, double cents, double refHz = 440) {
 
 } // namespace
 
-class TestTunerListen : public QObject {
+class TestTunerListen : public QObject, test::TunerPageWorld {
     Q_OBJECT
 
-    std::unique_ptr<ManualTime> time;
-    std::unique_ptr<test::ScriptedAudioDevice> device;
-    std::unique_ptr<MetronomeEngine> engine;
-    std::unique_ptr<test::RecordingStore> store;
-    std::unique_ptr<test::ScriptedCapture> mic;
-    std::unique_ptr<TunerPageState> page;
-
     void open() { page = std::make_unique<TunerPageState>(*engine, *store, *time, *mic, *time); }
-    QByteArray sounding() const { return test::soundingTone(*device); }
 
 private slots:
-    void init() {
-        time = std::make_unique<ManualTime>();
-        device = std::make_unique<test::ScriptedAudioDevice>();
-        engine = std::make_unique<MetronomeEngine>(*device, *time, *time);
-        store = std::make_unique<test::RecordingStore>();
-        mic = std::make_unique<test::ScriptedCapture>(*time);
-    }
-    void cleanup() {
-        page.reset();
-        engine.reset();
-    }
+    void init() { make(); }
+    void cleanup() { clear(); }
 
     // The heard note in the page's names, against the selected A4 and tuning, with the
     // nearest string of the tuning lit.

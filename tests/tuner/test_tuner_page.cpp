@@ -4,6 +4,7 @@
 #include "support/scripted_audio_device.h"
 #include "tuner/pluck_testing.h"
 #include "tuner/tuner_page.h"
+#include "tuner/tuner_page_world.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -49,17 +50,10 @@ TunerSelection stored(const test::RecordingStore& store) {
 
 // The tuner page's state over an in-memory store that records its writes, and a real engine
 // on a scripted device, in virtual time.
-class TestTunerPage : public QObject {
+class TestTunerPage : public QObject, test::TunerPageWorld {
     Q_OBJECT
 
-    std::unique_ptr<ManualTime> time;
-    std::unique_ptr<test::ScriptedAudioDevice> device;
-    std::unique_ptr<MetronomeEngine> engine;
-    std::unique_ptr<test::RecordingStore> store;
-    std::unique_ptr<TunerPageState> page;
-
     void open() { page = std::make_unique<TunerPageState>(*engine, *store, *time); }
-    QByteArray sounding() const { return test::soundingTone(*device); }
     int plays() const { return int(device->log.filter(QRegularExpression("^play ")).size()); }
     void completeAllWrites() {
         while (store->completeNext()) {
@@ -67,16 +61,8 @@ class TestTunerPage : public QObject {
     }
 
 private slots:
-    void init() {
-        time = std::make_unique<ManualTime>();
-        device = std::make_unique<test::ScriptedAudioDevice>();
-        engine = std::make_unique<MetronomeEngine>(*device, *time, *time);
-        store = std::make_unique<test::RecordingStore>();
-    }
-    void cleanup() {
-        page.reset();
-        engine.reset();
-    }
+    void init() { make(); }
+    void cleanup() { clear(); }
 
     // Each key falls back on its own; the page shows the result from the start, before any
     // event is handled.

@@ -34,6 +34,11 @@ ApplicationWindow {
         onActivity: window.home.recordActivity()
         // The screens are kept out of the accessibility tree.
         Accessible.ignored: true
+        // Not drawn while a page covers the whole window: the renderer skips a subtree at no
+        // opacity, where every frame of a page that redraws (the listening tuner's needle)
+        // would otherwise draw the dial and the tabs beneath it too. Keys and focus are not
+        // touched by this.
+        opacity: tunerLoader.active || statsLoader.active || helpLoader.active ? 0 : 1
 
         // The home screen's keys act wherever the focus is inside the body, and repeat
         // while held.

@@ -12,9 +12,6 @@ namespace {
 constexpr int onsetBlock = 128;
 // A block this far under the window's loudest (-13 dB) is quiet before the sound.
 constexpr double onsetEnergyShare = 0.05;
-// With this many periods in the window, the peaks of the autocorrelation at many periods'
-// lag already pin the pitch to a twentieth of a cent; fewer, and the spectral fit takes over.
-constexpr double fitBelowPeriods = 32;
 constexpr double twoPi = 6.283185307179586;
 
 int fftSizeFor(int window) {
@@ -44,7 +41,8 @@ PitchDetector::PitchDetector(PitchDetectorSettings settings)
     : settings_(settings), fft_(fftSizeFor(settings.window)) {
     if (settings.window < 256 || settings.minHz <= 0 || settings.maxHz <= settings.minHz)
         throw std::invalid_argument("unusable pitch detector settings");
-    spectrum_.resize(size_t(fft_.size()));
+    spectrum_.resize(size_t(fft_.size() / 2 + 1));
+    padded_.resize(size_t(fft_.size()));
     signal_.resize(size_t(settings.window));
     nsdf_.resize(size_t(settings.window / 2 + 2));
 }
@@ -99,13 +97,12 @@ PitchEstimate PitchDetector::analyse(std::span<const float> samples) {
         return estimate;
 
     // Autocorrelation r(tau) from the power spectrum of the zero-padded segment.
-    std::fill(spectrum_.begin(), spectrum_.end(), std::complex<double>());
-    for (int i = 0; i < length; ++i)
-        spectrum_[size_t(i)] = signal_[size_t(i)];
-    fft_.forward(spectrum_);
+    std::copy_n(signal_.begin(), length, padded_.begin());
+    std::fill(padded_.begin() + length, padded_.end(), 0.0);
+    fft_.forward(padded_, spectrum_);
     for (auto& v : spectrum_)
         v = std::norm(v);
-    fft_.inverse(spectrum_);
+    fft_.inverse(spectrum_, padded_);
 
     // NSDF(tau) = 2 r(tau) / m(tau), m(tau) = sum over the overlap of x[j]^2 + x[j+tau]^2.
     double m = 2 * energy;
@@ -115,7 +112,7 @@ PitchEstimate PitchDetector::analyse(std::span<const float> samples) {
             const double tail = signal_[size_t(length - tau)];
             m -= head * head + tail * tail;
         }
-        nsdf_[size_t(tau)] = m > 1e-12 * energy ? 2 * spectrum_[size_t(tau)].real() / m : 0.0;
+        nsdf_[size_t(tau)] = m > 1e-12 * energy ? 2 * padded_[size_t(tau)] / m : 0.0;
     }
 
     // Key maxima: the highest point of each positive lobe after the first zero crossing.
@@ -175,10 +172,12 @@ PitchEstimate PitchDetector::analyse(std::span<const float> samples) {
         multiple = next;
     }
     estimate.hz = pitchSampleRate / period;
-    // Only over most of a window: where a note starts inside a short stretch, the silence
-    // before it cuts into the Hann window and the fit leans by several cents. The readings of
-    // such stretches weigh little beside the later ones anyway.
-    if (length < fitBelowPeriods * period && 2 * length >= window) {
+    // The autocorrelation hears every partial, and a real string's upper partials lie sharp of
+    // their places (stiffness): a bright steel string reads a cent sharp on it. The fit
+    // listens to the lowest few only. Not over a short stretch: where a note starts inside
+    // it, the silence before the note cuts into the Hann window and the fit leans by several
+    // cents. The readings of such stretches weigh little beside the later ones anyway.
+    if (2 * length >= window) {
         const auto fitted =
             fitHarmonicFrequency(std::span<const double>(signal_.data(), size_t(length)),
                                  1 / period, settings_.fitHarmonics, fitWindow_);

@@ -54,9 +54,10 @@ std::optional<double> fitHarmonicFrequency(std::span<const double> signal, doubl
 // difference function (NSDF), from an FFT autocorrelation, and its first key maximum that is
 // nearly as high as the highest. The period is then refined on the NSDF's peak at the largest
 // multiple of it that the window still holds, so the lag's rounding error is shared by many
-// periods: a twentieth of a sample on the peak is 0.04 cents at 1.4 kHz, not 3 cents. A low
-// note has only two or three periods in reach of the lags, too few for a cent under noise, so
-// its frequency is then fitted on the spectrum of the whole window (fitHarmonicFrequency).
+// periods: a twentieth of a sample on the peak is 0.04 cents at 1.4 kHz, not 3 cents. That
+// period seeds the final fit of the frequency on the lowest partials over the whole window
+// (fitHarmonicFrequency): a low note has only two or three periods in reach of the lags, too
+// few for a cent under noise, and a real string's sharp upper partials pull the lags short.
 class PitchDetector {
 public:
     explicit PitchDetector(PitchDetectorSettings settings = {});
@@ -70,8 +71,9 @@ private:
     double refinePeak(double lag, int reach) const;
 
     PitchDetectorSettings settings_;
-    Fft fft_;
+    RealFft fft_;
     std::vector<std::complex<double>> spectrum_;
+    std::vector<double> padded_; // the sound, then zeros; then its autocorrelation
     std::vector<double> signal_;
     std::vector<double> blockEnergy_;
     std::vector<double> nsdf_;

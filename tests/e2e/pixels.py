@@ -4,6 +4,8 @@ Colours are (r, g, b) tuples; rectangles are (x, y, width, height) in window pix
 """
 
 import collections
+import ctypes
+import ctypes.util
 import subprocess
 
 
@@ -51,6 +53,76 @@ class Picture:
 
     def count(self, rect, colour, tolerance):
         return sum(1 for x, y in self.points(rect) if close(self.pixel(x, y), colour, tolerance))
+
+
+class _XImage(ctypes.Structure):
+    # The leading fields of Xlib's XImage, up to the ones read here.
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int)]
+
+
+class Grabber:
+    """Reads a small region of a window straight from the X server, in a few milliseconds where
+    a screenshot through ImageMagick takes a few hundred: for timing what appears on screen.
+    grab() gives a picture of the region with pixel(x, y) in window pixels. Assumes the 24-bit
+    TrueColor screen the sessions run (32 bits a pixel, blue first)."""
+
+    def __init__(self, display):
+        self.x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x.XGetImage.restype = ctypes.POINTER(_XImage)
+        self.x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                     ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x.XFree.argtypes = [ctypes.c_void_p]
+        self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        # Xlib's own handler ends the process on an error, such as a region off the screen;
+        # this one lets XGetImage return nothing instead.
+        handler_type = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+        self._on_error = handler_type(lambda _display, _event: 0)
+        self.x.XSetErrorHandler(self._on_error)
+        self.display = self.x.XOpenDisplay(display.encode())
+        if not self.display:
+            raise RuntimeError(f"cannot open the X display {display}")
+
+    def close(self):
+        if self.display:
+            self.x.XCloseDisplay(self.display)
+            self.display = None
+
+    def grab(self, window, rect):
+        x0, y0, w, h = rect
+        z_pixmap, all_planes = 2, 0xFFFFFFFF
+        image = self.x.XGetImage(self.display, int(window), x0, y0, w, h, all_planes, z_pixmap)
+        if not image:
+            raise RuntimeError("XGetImage failed")
+        try:
+            im = image.contents
+            if im.bits_per_pixel != 32:
+                raise RuntimeError(f"{im.bits_per_pixel} bits a pixel, not 32")
+            raw = ctypes.string_at(im.data, im.bytes_per_line * im.height)
+            return _Region(x0, y0, w, h, im.bytes_per_line, raw)
+        finally:
+            self.x.XFree(image.contents.data)
+            self.x.XFree(image)
+
+
+class _Region:
+    def __init__(self, x0, y0, w, h, stride, raw):
+        self.x0, self.y0, self.width, self.height = x0, y0, w, h
+        self.stride, self.raw = stride, raw
+
+    def pixel(self, x, y):
+        x, y = x - self.x0, y - self.y0
+        if not (0 <= x < self.width and 0 <= y < self.height):
+            return (0, 0, 0)
+        i = y * self.stride + 4 * x
+        b, g, r = self.raw[i:i + 3]
+        return (r, g, b)
 
 
 def shows_through(before, after, rect, fill, alpha=0.0):

@@ -1666,26 +1666,26 @@ def listen_on(args, renderer, figures):
         session.screenshot(window, shot)
         check(needle_cents(pixels.Picture(shot)) is None, "a needle shows before any note")
 
-        # The note 12 cents sharp: from its start to the first needle on screen.
-        player = server.play(flat)
-        started = time.monotonic() + 0.5  # the file's lead of silence
-        probe = os.path.join(session.root, "probe.png")
-
-        probes = []  # when each picture was asked for and when it was taken
-
-        def needle_shown():
-            asked = time.monotonic()
-            session.screenshot(window, probe)
-            probes.append((asked, time.monotonic()))
-            return needle_cents(pixels.Picture(probe))
-
-        poll(needle_shown, 5, interval=0.0, what="the needle for the sounding note")
-        # The needle was drawn after the picture before it was asked for and before the one
-        # that shows it was taken; a picture takes a few hundred ms here, hence bounds.
-        after = probes[-2][0] if len(probes) > 1 else started
-        figures[f"{renderer}: note start to first reading on screen (ms)"] = (
-            f"between {max(0.0, after - started) * 1000:.0f} and "
-            f"{(probes[-1][1] - started) * 1000:.0f}")
+        # The note 12 cents sharp: from its start to the first needle on screen, the needle's
+        # rows read straight from the X server every few milliseconds.
+        left, right, y = CENTS_BAR
+        needle_rows = (left - 4, y - 14, right - left + 10, 29)
+        grabber = pixels.Grabber(session.display)
+        try:
+            player = server.play(flat)
+            started = time.monotonic() + 0.5  # the file's lead of silence
+            poll(lambda: needle_cents(grabber.grab(window, needle_rows)) is not None, 5,
+                 interval=0.002, what="the needle for the sounding note")
+            shown = time.monotonic()
+        finally:
+            grabber.close()
+        # From the player's start, so the sound server's buffers and the player's own start
+        # count in it; the app's recording stream's latency as the server reports it.
+        figures[f"{renderer}: note start to first reading on screen (ms)"] = round(
+            (shown - started) * 1000)
+        figures[f"{renderer}: the recording stream's latency in the sound server"] = " / ".join(
+            line.strip() for line in server.pactl("list", "source-outputs").stdout.splitlines()
+            if "Latency" in line)
         time.sleep(1.0)
         shot = os.path.join(args.artifacts, f"listen_{renderer}_out_of_tune.png")
         session.screenshot(window, shot)

@@ -65,6 +65,25 @@ private slots:
         Fft(size).inverse(y);
         for (int n = 0; n < size; ++n)
             QVERIFY(std::abs(y[size_t(n)] - x[size_t(n)]) < 1e-12);
+
+        // The real transform of the real parts: the same spectrum's first half, and back.
+        if (size < 4)
+            return;
+        std::vector<double> real(x.size());
+        for (size_t n = 0; n < x.size(); ++n)
+            real[n] = x[n].real();
+        std::vector<std::complex<double>> full(real.begin(), real.end());
+        Fft(size).forward(full);
+        std::vector<std::complex<double>> half(size_t(size / 2 + 1));
+        RealFft transform(size);
+        transform.forward(real, half);
+        for (int k = 0; k <= size / 2; ++k)
+            QVERIFY2(std::abs(half[size_t(k)] - full[size_t(k)]) < 1e-9 * size,
+                     qPrintable(QString::number(k)));
+        std::vector<double> back(real.size());
+        transform.inverse(half, back);
+        for (size_t n = 0; n < real.size(); ++n)
+            QVERIFY(std::abs(back[n] - real[n]) < 1e-12);
     }
 
     // Every fresh reading of tones across the range, pooled per kind of tone: the median and

@@ -203,10 +203,14 @@ struct Heard {
     // sampled string falls a few cents as it dies away and a bowed note drifts, which a
     // reading that follows the note cannot help.
     std::vector<double> own;
-    std::vector<double> drift; // per note, between the two
+    // Against the same measure over the very stretch of sound the reading was made from (the
+    // window before it, from the attack on): what the reading adds to the note's own
+    // movement. Readings of under four periods of sound have no such measure.
+    std::vector<double> heard;
+    std::vector<double> drift; // per note, between the first two
     int wrong = 0;
     int missed = 0;
-    void add(std::optional<double> hz, double truth, double early) {
+    void add(std::optional<double> hz, double truth, double early, std::optional<double> local) {
         if (!hz) {
             ++missed;
             return;
@@ -214,12 +218,15 @@ struct Heard {
         const double c = std::abs(centsOff(*hz, truth));
         cents.push_back(c);
         own.push_back(std::abs(centsOff(*hz, early)));
+        if (local)
+            heard.push_back(std::abs(centsOff(*hz, *local)));
         if (c > 50)
             ++wrong;
     }
     void add(const Heard& other) {
         cents.insert(cents.end(), other.cents.begin(), other.cents.end());
         own.insert(own.end(), other.own.begin(), other.own.end());
+        heard.insert(heard.end(), other.heard.begin(), other.heard.end());
         drift.insert(drift.end(), other.drift.begin(), other.drift.end());
         wrong += other.wrong;
         missed += other.missed;
@@ -273,11 +280,10 @@ void printRealInstruments() {
                               : std::vector<std::pair<std::int64_t, double>>{};
     std::filesystem::remove_all(dir);
 
-    std::printf("%-22s %5s %5s | %-13s %-13s %5s %6s | %-13s %-13s %5s %6s\n", "", "", "", "ours",
-                "", "", "", "yinfft", "", "", "");
-    std::printf("%-16s %5s %5s %5s | %-13s %-13s %5s %6s | %-13s %-13s %5s %6s\n", "instrument",
-                "bend", "notes", "drift", "sustain", "own second", "wrong", "missed", "sustain",
-                "own second", "wrong", "missed");
+    std::printf("%-34s | %-54s | %-54s\n", "", "ours", "yinfft");
+    std::printf("%-16s %5s %5s %5s | %-13s %-13s %-13s %5s %6s | %-13s %-13s %-13s %5s %6s\n",
+                "instrument", "bend", "notes", "drift", "sustain", "own second", "heard", "wrong",
+                "missed", "sustain", "own second", "heard", "wrong", "missed");
     auto pair = [](const std::vector<double>& v) {
         char text[32];
         std::snprintf(text, sizeof text, "%5.2f %6.2f", quantile(v, 0.5), quantile(v, 0.95));
@@ -285,12 +291,13 @@ void printRealInstruments() {
     };
     auto print = [&](const char* name, const std::string& bend, int count, const Heard& ours,
                      const Heard& theirs) {
-        std::printf("%-16s %5s %5d %5.2f | %-13s %-13s %5d %6d", name, bend.c_str(), count,
+        std::printf("%-16s %5s %5d %5.2f | %-13s %-13s %-13s %5d %6d", name, bend.c_str(), count,
                     quantile(ours.drift, 0.5), pair(ours.cents).c_str(), pair(ours.own).c_str(),
-                    ours.wrong, ours.missed);
+                    pair(ours.heard).c_str(), ours.wrong, ours.missed);
         if (aubio)
-            std::printf(" | %-13s %-13s %5d %6d\n", pair(theirs.cents).c_str(),
-                        pair(theirs.own).c_str(), theirs.wrong, theirs.missed);
+            std::printf(" | %-13s %-13s %-13s %5d %6d\n", pair(theirs.cents).c_str(),
+                        pair(theirs.own).c_str(), pair(theirs.heard).c_str(), theirs.wrong,
+                        theirs.missed);
         else
             std::printf(" | (aubiopitch not installed)\n");
     };
@@ -319,12 +326,21 @@ void printRealInstruments() {
                 }
                 ++count;
                 ours.drift.push_back(std::abs(centsOff(*early, *truth)));
+                // The note moves by up to 40 cents from its sustain's pitch (a violin's
+                // vibrato), and a wrong reading is measured against the note, not itself.
+                const auto local = [&](std::int64_t windowEnd) {
+                    return rendered::loudestNear(
+                        samples, size_t(std::max(p.onset, windowEnd - window)),
+                        size_t(windowEnd), *truth, 60);
+                };
                 for (const PitchReading& r : readings)
                     if (r.sampleTime > p.onset && r.sampleTime <= end)
-                        ours.add(r.held ? std::nullopt : r.hz, *truth, *early);
+                        ours.add(r.held ? std::nullopt : r.hz, *truth, *early,
+                                 r.held || !r.hz ? std::nullopt : local(r.sampleTime));
                 for (const auto& [frameEnd, hz] : frames)
                     if (frameEnd > p.onset && frameEnd <= end)
-                        theirs.add(hz > 0 ? std::optional(hz) : std::nullopt, *truth, *early);
+                        theirs.add(hz > 0 ? std::optional(hz) : std::nullopt, *truth, *early,
+                                   hz > 0 ? local(frameEnd) : std::nullopt);
             }
             char label[16];
             std::snprintf(label, sizeof label, "%+g", bend);
@@ -342,9 +358,10 @@ void printRealInstruments() {
     std::printf(
         "(median and p95; \"sustain\": against the frequency at which the note's first four\n"
         " partials are loudest together over its sustain, 0.2 s after the attack to the release,\n"
-        " in one Hann window; \"own second\": against the same measure over 0.2 to 1 s; "
-        "\"drift\":\n"
-        " median of the two measures' difference per note; \"wrong\": readings over 50 cents\n"
+        " in one Hann window; \"own second\": against the same measure over 0.2 to 1 s;\n"
+        " \"heard\": against the same measure over the window the reading was made from;\n"
+        " \"drift\": median of the first two measures' difference per note; \"wrong\": readings\n"
+        " over 50 cents"
         " off from the sustain, counted in the errors too; \"missed\": hops without a fresh\n"
         " reading; %d note(s) without a measurable sustain left out)\n\n",
         noTruth);

@@ -40,6 +40,8 @@ PitchReading PitchSmoother::next(std::int64_t sampleTime, const PitchEstimate& e
         return holdOrClear(sampleTime, estimate.clarity);
     }
     double cents = centsOf(estimate.hz);
+    // The worth of a reading from a whole window is 1.
+    const double worth = std::clamp(estimate.weight, 1e-6, 1.0);
     const double partial = shown_ ? partialStep(cents - *shown_) : 0;
     const bool agrees = jumpRun_ > 0 && std::abs(cents - jumpCents_) < settings_.sameNoteCents;
     if (partial > 0 && !rising && !agrees && averaged_ >= 1 && fresh_) {
@@ -49,7 +51,11 @@ PitchReading PitchSmoother::next(std::int64_t sampleTime, const PitchEstimate& e
         // still measures the note. A note just struck may itself be a misreading of the
         // attack, and a note only held on show has stopped; neither is kept.
         cents -= partial;
-    } else if (partial != 0) {
+    } else if (partial != 0 && averaged_ >= worth) {
+        // A note that has just started outweighs nothing yet: its first readings come from
+        // the few periods at the window's end, where the pick's noise can stand for a lower
+        // partial. A reading from more of the sound than all of them together replaces them
+        // at once.
         jumpRun_ = agrees ? jumpRun_ + 1 : 1;
         jumpCents_ = cents;
         if (jumpRun_ < settings_.jumpConfirmations)
@@ -57,9 +63,8 @@ PitchReading PitchSmoother::next(std::int64_t sampleTime, const PitchEstimate& e
         shown_.reset();
     }
     jumpRun_ = 0;
-    // The worth of a reading from a whole window is 1; the sum is capped so that, once a note
-    // has settled, each new reading still counts with at least the steady weight.
-    const double worth = std::clamp(estimate.weight, 1e-6, 1.0);
+    // The sum of the worths is capped so that, once a note has settled, each new reading
+    // still counts with at least the steady weight.
     if (shown_ && std::abs(cents - *shown_) <= settings_.sameNoteCents) {
         averaged_ = std::min(averaged_ + worth, 1 / settings_.steadyWeight);
         *shown_ += worth / averaged_ * (cents - *shown_);

@@ -217,29 +217,15 @@ inline double harmonicPower(const std::vector<double>& xw, double nu, int harmon
     return power;
 }
 
-// The pitch of the stretch `from` to `to` (samples) of a note near `nominal` Hz: the frequency
-// at which its first four partials are loudest together under one Hann window over the whole
-// stretch. A grid of half bins within 6 cents of the detector's median over the stretch
-// finds the peak, Newton steps (fitHarmonicFrequency) its top. A vibrato or a slow drift is
-// averaged. Empty if the detector finds no pitch within a semitone of `nominal`.
-inline std::optional<double> pitchOf(const std::vector<float>& samples, size_t from, size_t to,
-                                     double nominal) {
-    constexpr int window = 8192;
+// The frequency near `nearHz` (within `reachCents`) at which the first four partials of the
+// stretch `from` to `to` (samples) are loudest together under one Hann window over it: a grid
+// of quarter bins finds the peak, Newton steps (fitHarmonicFrequency) its top. A vibrato or a
+// slow drift is averaged. Empty for a stretch of under four periods.
+inline std::optional<double> loudestNear(const std::vector<float>& samples, size_t from,
+                                         size_t to, double nearHz, double reachCents) {
     to = std::min(to, samples.size());
-    if (to < from + window)
+    if (to <= from || double(to - from) * nearHz / pitchSampleRate < 4)
         return std::nullopt;
-    PitchDetector detector;
-    std::vector<double> heard;
-    for (size_t at = from; at + window <= to; at += window / 2) {
-        const PitchEstimate e = detector.analyse(std::span<const float>(&samples[at], window));
-        if (e.hz > 0 && std::abs(1200 * std::log2(e.hz / nominal)) < 100)
-            heard.push_back(e.hz);
-    }
-    if (heard.empty())
-        return std::nullopt;
-    std::nth_element(heard.begin(), heard.begin() + std::ptrdiff_t(heard.size() / 2), heard.end());
-    const double seed = heard[heard.size() / 2] / pitchSampleRate;
-
     std::vector<double> x(samples.begin() + std::ptrdiff_t(from),
                           samples.begin() + std::ptrdiff_t(to));
     double mean = 0;
@@ -253,9 +239,10 @@ inline std::optional<double> pitchOf(const std::vector<float>& samples, size_t f
         const double s = std::sin(3.141592653589793 * (double(i) + 0.5) / double(x.size()));
         xw[i] = x[i] * s * s;
     }
-    // Half a bin apart, so that the best lies within a quarter of a bin of the top.
-    const double step = 0.5 / double(x.size());
-    const int reach = std::max(1, int(seed * (std::exp2(6 / 1200.0) - 1) / step));
+    // A quarter of a bin apart, so that the best lies within an eighth of a bin of the top.
+    const double seed = nearHz / pitchSampleRate;
+    const double step = 0.25 / double(x.size());
+    const int reach = std::max(1, int(seed * (std::exp2(reachCents / 1200) - 1) / step));
     double nu = seed;
     double best = -1;
     for (int k = -reach; k <= reach; ++k) {
@@ -273,6 +260,28 @@ inline std::optional<double> pitchOf(const std::vector<float>& samples, size_t f
         nu = *next;
     }
     return nu * pitchSampleRate;
+}
+
+// The pitch of the stretch `from` to `to` (samples) of a note near `nominal` Hz: loudestNear,
+// within 6 cents of the detector's median over the stretch. Empty if the detector finds no
+// pitch within a semitone of `nominal`.
+inline std::optional<double> pitchOf(const std::vector<float>& samples, size_t from, size_t to,
+                                     double nominal) {
+    constexpr int window = 8192;
+    to = std::min(to, samples.size());
+    if (to < from + window)
+        return std::nullopt;
+    PitchDetector detector;
+    std::vector<double> heard;
+    for (size_t at = from; at + window <= to; at += window / 2) {
+        const PitchEstimate e = detector.analyse(std::span<const float>(&samples[at], window));
+        if (e.hz > 0 && std::abs(1200 * std::log2(e.hz / nominal)) < 100)
+            heard.push_back(e.hz);
+    }
+    if (heard.empty())
+        return std::nullopt;
+    std::nth_element(heard.begin(), heard.begin() + std::ptrdiff_t(heard.size() / 2), heard.end());
+    return loudestNear(samples, from, to, heard[heard.size() / 2], 6);
 }
 
 // The note's true pitch: over its whole sustain, from 0.2 s after the attack to the release.

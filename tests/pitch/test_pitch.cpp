@@ -271,47 +271,58 @@ private slots:
         QTest::addColumn<QList<double>>("levels");    // RMS per hop; none: steady at 0.1
         QTest::addColumn<QList<double>>("shown");     // hz on show after each, 0 for none
         QTest::addColumn<int>("holdHops");
+        QTest::addColumn<QList<double>>("weights"); // worth per hop; none: whole windows
         const QList<double> steady;
+        const QList<double> whole;
         const QList<double> struckAgain{0.1, 0.15, 0.2, 0.25, 0.3, 0.35, 0.4};
         QTest::addRow("one octave slip is held over")
-            << QList<double>{100, 200, 100} << struckAgain << QList<double>{100, 100, 100} << 10;
+            << QList<double>{100, 200, 100} << struckAgain << QList<double>{100, 100, 100} << 10 << whole;
         QTest::addRow("a twelfth slip, twice") << QList<double>{100, 300, 300, 100} << struckAgain
-                                               << QList<double>{100, 100, 100, 100} << 10;
+                                               << QList<double>{100, 100, 100, 100} << 10 << whole;
         QTest::addRow("a real octave after three hops")
             << QList<double>{100, 200, 200, 200, 200} << struckAgain
-            << QList<double>{100, 100, 100, 200, 200} << 10;
+            << QList<double>{100, 100, 100, 200, 200} << 10 << whole;
         QTest::addRow("slips that disagree never win")
             << QList<double>{100, 200, 50, 200, 50, 200} << struckAgain
-            << QList<double>{100, 100, 100, 100, 100, 100} << 10;
+            << QList<double>{100, 100, 100, 100, 100, 100} << 10 << whole;
         QTest::addRow("a gap breaks the run")
             << QList<double>{100, 200, 200, 0, 200, 200, 200} << struckAgain
-            << QList<double>{100, 100, 100, 100, 100, 100, 200} << 10;
+            << QList<double>{100, 100, 100, 100, 100, 100, 200} << 10 << whole;
         QTest::addRow("a new note at once")
-            << QList<double>{100, 150} << steady << QList<double>{100, 150} << 10;
+            << QList<double>{100, 150} << steady << QList<double>{100, 150} << 10 << whole;
         QTest::addRow("an octave after the display cleared")
             << QList<double>{100, 0, 0, 0, 200} << steady << QList<double>{100, 100, 100, 0, 200}
-            << 2;
+            << 2 << whole;
         // The faults on a dying string: its fundamental fades first, and the detector settles
         // on the second or third partial for good.
         QTest::addRow("a dying string's octave reads as its note")
             << QList<double>{100, 200.1, 200.1, 200.1, 200.1, 200.1}
             << QList<double>{0.1, 0.09, 0.08, 0.07, 0.06, 0.05}
-            << QList<double>{100, 100.05, 100.05, 100.05, 100.05, 100.05} << 10;
+            << QList<double>{100, 100.05, 100.05, 100.05, 100.05, 100.05} << 10 << whole;
         QTest::addRow("and its twelfth, when steady")
             << QList<double>{100, 300, 300, 300, 300} << steady
-            << QList<double>{100, 100, 100, 100, 100} << 10;
+            << QList<double>{100, 100, 100, 100, 100} << 10 << whole;
         QTest::addRow("a note only held on show is no dying string")
             << QList<double>{100, 0, 200, 200, 200} << QList<double>{0.1, 0.1, 0.09, 0.08, 0.07}
-            << QList<double>{100, 100, 100, 100, 200} << 10;
+            << QList<double>{100, 100, 100, 100, 200} << 10 << whole;
         QTest::addRow("an octave down still needs three hops")
             << QList<double>{200, 100, 100, 100} << QList<double>{0.1, 0.09, 0.08, 0.07}
-            << QList<double>{200, 200, 200, 100} << 10;
+            << QList<double>{200, 200, 200, 100} << 10 << whole;
+        // A note's first hops hear only its first few periods, and the pick's noise can make
+        // them read a lower partial; the first reading from more of the sound puts it right.
+        QTest::addRow("a misread attack gives way to a fuller window")
+            << QList<double>{100, 300, 300} << QList<double>{0.01, 0.1, 0.1}
+            << QList<double>{100, 300, 300} << 10 << QList<double>{0.001, 0.05, 0.2};
+        QTest::addRow("but not to a reading worth less than the note on show")
+            << QList<double>{100, 300, 100} << QList<double>{0.01, 0.1, 0.1}
+            << QList<double>{100, 100, 100} << 10 << QList<double>{0.05, 0.01, 0.2};
     }
     void jumpsNeedConfirmation() {
         QFETCH(QList<double>, estimates);
         QFETCH(QList<double>, levels);
         QFETCH(QList<double>, shown);
         QFETCH(int, holdHops);
+        QFETCH(QList<double>, weights);
         PitchSmoothing settings;
         settings.holdSamples = 1024 * holdHops;
         PitchSmoother smoother(settings);
@@ -319,6 +330,8 @@ private slots:
             PitchEstimate estimate = heard(estimates[i]);
             if (!levels.isEmpty())
                 estimate.level = levels[i];
+            if (!weights.isEmpty())
+                estimate.weight = weights[i];
             const PitchReading r = smoother.next(1024 * (i + 1), estimate);
             QVERIFY2(r.hz.has_value() == (shown[i] > 0), qPrintable(QString::number(i)));
             if (r.hz)

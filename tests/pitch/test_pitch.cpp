@@ -356,17 +356,19 @@ private slots:
     // every hop, each naming the note played; from 0.2 s on they lie within 2 cents (median)
     // and 4 cents (95th percentile) of the note's own pitch over that stretch. Not its pitch
     // over the whole sustain: a sampled bass string falls 4 cents from its first second to
-    // its end. Nor tighter: a reading follows the fall a little late, a violin's vibrato
-    // swings it, and a bright steel string's upper partials, a little sharp, pull the
-    // autocorrelation a cent above the four lowest partials that the pitch is measured on.
+    // its end, and a reading follows the fall a little late. Against the very window of
+    // sound each of those readings was made from, a string's lie within 1 cent (median) and
+    // 3 cents (95th percentile); a violin's vibrato swings within one window.
     void sampledNotes_data() {
         QTest::addColumn<int>("index"); // into renderedNotes
-        QTest::addRow("bass low E") << 0;
-        QTest::addRow("guitar high E, 10 cents sharp") << 1;
-        QTest::addRow("violin A4, 25 cents flat") << 2;
+        QTest::addColumn<bool>("steady");
+        QTest::addRow("bass low E") << 0 << true;
+        QTest::addRow("guitar high E, 10 cents sharp") << 1 << true;
+        QTest::addRow("violin A4, 25 cents flat") << 2 << false;
     }
     void sampledNotes() {
         QFETCH(int, index);
+        QFETCH(bool, steady);
         if (const std::string why = rendered::cannotRender(); !why.empty())
             QSKIP(why.c_str());
         if (renders_.empty()) {
@@ -388,6 +390,7 @@ private slots:
         const auto own = rendered::pitchOf(renders_, size_t(settled), size_t(end), nominal);
         QVERIFY(own);
         std::vector<double> errors;
+        std::vector<double> againstHeard;
         bool heard = false;
         for (const PitchReading& r : renderedReadings_) {
             if (r.sampleTime <= p.onset || r.sampleTime > end)
@@ -399,14 +402,27 @@ private slots:
             QVERIFY2(r.hz && !r.held, qPrintable(QString::number(r.seconds())));
             const auto note = pv::nearestNote(*r.hz, defaultRefHz);
             QCOMPARE(note->midiNote, p.note.midiNote + int(std::lround(p.note.bendCents / 100)));
-            if (r.sampleTime > settled)
-                errors.push_back(std::abs(centsOff(*r.hz, *own)));
+            if (r.sampleTime <= settled)
+                continue;
+            errors.push_back(std::abs(centsOff(*r.hz, *own)));
+            const auto window = std::int64_t(PitchDetectorSettings{}.window);
+            if (const auto local = rendered::loudestNear(
+                    renders_, size_t(r.sampleTime - window), size_t(r.sampleTime), *truth, 60))
+                againstHeard.push_back(std::abs(centsOff(*r.hz, *local)));
         }
         QVERIFY(errors.size() > 30);
         const double median = quantile(errors, 0.5);
         const double p95 = quantile(errors, 0.95);
         QVERIFY2(median <= 2 && p95 <= 4,
                  qPrintable(QStringLiteral("median %1, p95 %2 cents").arg(median).arg(p95)));
+        if (steady) {
+            const double heardMedian = quantile(againstHeard, 0.5);
+            const double heardP95 = quantile(againstHeard, 0.95);
+            QVERIFY2(heardMedian <= 1 && heardP95 <= 3,
+                     qPrintable(QStringLiteral("against what it heard: median %1, p95 %2 cents")
+                                    .arg(heardMedian)
+                                    .arg(heardP95)));
+        }
     }
 
     void nearestNote_data() {

@@ -38,8 +38,8 @@ public:
     int size() const { return 2 * half_.size(); }
     // X[k] for k = 0 .. N/2 (the rest mirror them) of the N samples `x`.
     void forward(std::span<const double> x, std::span<std::complex<double>> spectrum);
-    // The N real samples whose spectrum, X[k] for k = 0 .. N/2, is `spectrum`, scaled by 1/N
-    // as Fft::inverse is.
+    // The N real samples whose spectrum, X[k] for k = 0 .. N/2, is `spectrum`, scaled so
+    // that inverse(forward(x)) == x.
     void inverse(std::span<const std::complex<double>> spectrum, std::span<double> x);
 
 private:

@@ -52,10 +52,10 @@ PitchReading PitchSmoother::next(std::int64_t sampleTime, const PitchEstimate& e
         // attack, and a note only held on show has stopped; neither is kept.
         cents -= partial;
     } else if (partial != 0 && averaged_ >= worth) {
-        // A note that has just started outweighs nothing yet: its first readings come from
-        // the few periods at the window's end, where the pick's noise can stand for a lower
-        // partial. A reading from more of the sound than all of them together replaces them
-        // at once.
+        // Only against a note on show worth more than this reading. A note that has just
+        // started is read from its first few periods at the window's end, where the pick's
+        // noise can stand for a lower partial; a reading from more of the sound than all of
+        // those together replaces them at once.
         jumpRun_ = agrees ? jumpRun_ + 1 : 1;
         jumpCents_ = cents;
         if (jumpRun_ < settings_.jumpConfirmations)

@@ -139,7 +139,9 @@ Column {
             Rectangle {
                 objectName: "needle"
                 visible: panel.tuner.heard
-                x: bar.xOf(panel.tuner.heardCents) - width / 2
+                // On whole pixels (a fifth of a cent): a steady note's readings differ by less,
+                // and a needle that has not moved draws no new frame.
+                x: Math.round(bar.xOf(panel.tuner.heardCents) - width / 2)
                 y: -4
                 width: 4
                 height: parent.height + 8

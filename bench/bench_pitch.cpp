@@ -326,12 +326,8 @@ void printRealInstruments() {
                 }
                 ++count;
                 ours.drift.push_back(std::abs(centsOff(*early, *truth)));
-                // The note moves by up to 40 cents from its sustain's pitch (a violin's
-                // vibrato), and a wrong reading is measured against the note, not itself.
                 const auto local = [&](std::int64_t windowEnd) {
-                    return rendered::loudestNear(
-                        samples, size_t(std::max(p.onset, windowEnd - window)),
-                        size_t(windowEnd), *truth, 60);
+                    return rendered::heardAt(samples, p, windowEnd, *truth);
                 };
                 for (const PitchReading& r : readings)
                     if (r.sampleTime > p.onset && r.sampleTime <= end)

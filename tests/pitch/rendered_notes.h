@@ -290,4 +290,15 @@ inline std::optional<double> truthOf(const std::vector<float>& samples, const Pl
                    nominalHz(p.note));
 }
 
+// The pitch of what a reading made at `windowEnd` heard: the same measure over the detector's
+// window before it, from the note's attack on. Sought within 60 cents of the note's `truth`:
+// a note moves by up to 40 cents from its sustain's pitch (a violin's vibrato), and a wrong
+// reading is measured against the note, not against itself.
+inline std::optional<double> heardAt(const std::vector<float>& samples, const Placed& p,
+                                     std::int64_t windowEnd, double truth) {
+    const auto window = std::int64_t(PitchDetectorSettings{}.window);
+    return loudestNear(samples, size_t(std::max(p.onset, windowEnd - window)), size_t(windowEnd),
+                       truth, 60);
+}
+
 } // namespace pv::rendered

@@ -405,9 +405,7 @@ private slots:
             if (r.sampleTime <= settled)
                 continue;
             errors.push_back(std::abs(centsOff(*r.hz, *own)));
-            const auto window = std::int64_t(PitchDetectorSettings{}.window);
-            if (const auto local = rendered::loudestNear(
-                    renders_, size_t(r.sampleTime - window), size_t(r.sampleTime), *truth, 60))
+            if (const auto local = rendered::heardAt(renders_, p, r.sampleTime, *truth))
                 againstHeard.push_back(std::abs(centsOff(*r.hz, *local)));
         }
         QVERIFY(errors.size() > 30);
